@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a game object. The engine calls the lifecycle callbacks in the order
+// documented in Engine.h; a subclass overrides the ones it needs.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy, and through its creation callback.
+    bool isActiveAndEnabled() const { return live_; }
+    // True from the moment Destroy was requested on this component or its object.
+    bool IsDestroying() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine up to its first wait. It stops when this object is deactivated or
+    // destroyed, or by StopCoroutine.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+protected:
+    Component() = default;
+
+    // Once, when the object first becomes active (for a loaded scene or an instantiated
+    // template: after the whole tree exists).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    // Once, before the first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    // When destroyed, if Awake ran.
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyRequested_ = false;
+    std::size_t slot_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(SceneCatalogue catalogue) : scenes_(*this, std::move(catalogue)) {
+    assert(current_ == nullptr && "one engine at a time");
+    current_ = this;
+    Statics::ResetAll();
+}
+
+Engine::~Engine() {
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        while (!scene->rootObjects().empty()) DestroyNow(*scene->rootObjects().back());
+    }
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current_ != nullptr && "no engine is running");
+    return *current_;
+}
+
+bool Engine::Boot(std::string_view firstScene) { return scenes_.LoadNow(firstScene); }
+
+void Engine::Step(double unscaledDelta) {
+    mainThread_.Drain();
+    const int fixedSteps = clock_.BeginFrame(unscaledDelta);
+    input_.BeginFrame();
+
+    for (int step = 0; step < fixedSteps; ++step) {
+        clock_.AdvanceFixedStep();
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            if (Component* c = live_[i]; c != nullptr && c->started_) c->FixedUpdate();
+        }
+        routines_.ResumeFixedStep();
+        RunSystems(FramePhase::FixedStep);
+    }
+
+    RunStarts();
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = live_[i]; c != nullptr && c->started_) c->Update();
+    }
+    routines_.ResumeFrame();
+    RunSystems(FramePhase::Animation);
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (Component* c = live_[i]; c != nullptr && c->started_) c->LateUpdate();
+    }
+    RunSystems(FramePhase::Late);
+
+    FlushDestroys();
+    scenes_.EndOfFrame();
+    FlushDestroys();
+    Compact();
+}
+
+bool Engine::IdleFor(double seconds) const {
+    if (!pendingStart_.empty() || scenes_.Busy() || !mainThread_.Empty() || input_.Pending()) {
+        return false;
+    }
+    if (routines_.HasWorkWithin(seconds)) return false;
+    return std::none_of(systems_.begin(), systems_.end(),
+                        [seconds](const auto& s) { return s->HasWorkWithin(seconds); });
+}
+
+GameObject* Engine::FindGameObject(std::string_view name) const {
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        std::vector<GameObject*> stack;
+        for (auto it = scene->rootObjects().rbegin(); it != scene->rootObjects().rend(); ++it) {
+            stack.push_back(it->get());
+        }
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            if (object->activeInHierarchy() && object->name == name) return object;
+            for (auto it = object->children().rbegin(); it != object->children().rend(); ++it) {
+                stack.push_back(it->get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope() {
+    if (--engine_.buildDepth_ > 0) return;
+    // Activation in creation order; an object activated while this runs joins the queue.
+    for (std::size_t i = 0; i < engine_.deferredActivation_.size(); ++i) {
+        GameObject* object = engine_.deferredActivation_[i].Get();
+        if (object == nullptr || !object->activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Component& component = *object->components_[c];
+            if (!component.awoken_ || (component.enabled_ && !component.live_)) {
+                engine_.Activate(component);
+            }
+        }
+    }
+    engine_.deferredActivation_.clear();
+}
+
+void Engine::OnAttached(Component& component) {
+    GameObject& object = component.gameObject();
+    if (!object.activeInHierarchy()) return;
+    if (buildDepth_ > 0) {
+        if (std::find(deferredActivation_.begin(), deferredActivation_.end(), &object) ==
+            deferredActivation_.end()) {
+            deferredActivation_.emplace_back(&object);
+        }
+        return;
+    }
+    Activate(component);
+}
+
+void Engine::Activate(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+    }
+    // Awake may have deactivated the object, disabled the component or destroyed it.
+    if (component.enabled_ && !component.live_ && component.gameObject().activeInHierarchy()) {
+        Enable(component);
+    }
+}
+
+void Engine::Enable(Component& component) {
+    if (component.live_) return;
+    component.live_ = true;
+    component.slot_ = live_.size();
+    live_.push_back(&component);
+    if (!component.started_) pendingStart_.emplace_back(&component);
+    component.OnEnable();
+}
+
+void Engine::Disable(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
+    live_[component.slot_] = nullptr;
+    component.OnDisable();
+}
+
+void Engine::OnHierarchyActivated(GameObject& object) {
+    // Pre-order: an object's components before its children's.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        if (!current->activeSelf_) continue;
+        order.push_back(current);
+        for (auto it = current->children_.rbegin(); it != current->children_.rend(); ++it) {
+            stack.push_back(it->get());
+        }
+    }
+    if (buildDepth_ > 0) {
+        for (GameObject* current : order) deferredActivation_.emplace_back(current);
+        return;
+    }
+    std::vector<Handle<GameObject>> handles(order.begin(), order.end());
+    for (const auto& handle : handles) {
+        GameObject* current = handle.Get();
+        if (current == nullptr || !current->activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < current->components_.size(); ++c) {
+            Activate(*current->components_[c]);
+        }
+    }
+}
+
+void Engine::OnHierarchyDeactivated(GameObject& object) {
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        if (current != &object && !current->activeSelf_) continue;
+        for (const auto& component : current->components_) {
+            routines_.StopOwnedBy(component.get());
+            Disable(*component);
+        }
+        for (const auto& child : current->children_) stack.push_back(child.get());
+    }
+}
+
+void Engine::RequestDestroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    pendingObjectDestroys_.emplace_back(&object);
+}
+
+void Engine::RequestDestroy(Component& component) {
+    if (component.destroyRequested_ || &component == &component.transform()) return;
+    component.destroyRequested_ = true;
+    pendingComponentDestroys_.emplace_back(&component);
+}
+
+void Engine::FlushDestroys() {
+    // Destroy callbacks may ask for more destruction; keep going until none is left.
+    while (!pendingComponentDestroys_.empty() || !pendingObjectDestroys_.empty()) {
+        auto components = std::move(pendingComponentDestroys_);
+        pendingComponentDestroys_.clear();
+        for (const auto& handle : components) {
+            if (Component* component = handle.Get()) DestroyNow(*component);
+        }
+        auto objects = std::move(pendingObjectDestroys_);
+        pendingObjectDestroys_.clear();
+        for (const auto& handle : objects) {
+            if (GameObject* object = handle.Get()) DestroyNow(*object);
+        }
+    }
+}
+
+void Engine::Teardown(GameObject& object) {
+    object.destroyRequested_ = true;
+    for (const auto& component : object.components_) {
+        routines_.StopOwnedBy(component.get());
+        Disable(*component);
+    }
+    for (const auto& component : object.components_) {
+        if (component->awoken_) {
+            component->awoken_ = false;
+            component->OnDestroy();
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) Teardown(*object.children_[i]);
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    Handle<GameObject> handle(&object);
+    Teardown(object);
+    GameObject* target = handle.Get();
+    if (target == nullptr) return;
+    auto& siblings = target->parent_ != nullptr ? target->parent_->children_ : target->scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [target](const auto& o) { return o.get() == target; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+}
+
+void Engine::DestroyNow(Component& component) {
+    GameObject& object = component.gameObject();
+    routines_.StopOwnedBy(&component);
+    Disable(component);
+    if (component.awoken_) {
+        component.awoken_ = false;
+        component.OnDestroy();
+    }
+    auto it = std::find_if(object.components_.begin(), object.components_.end(),
+                           [&](const auto& c) { return c.get() == &component; });
+    if (it != object.components_.end()) object.components_.erase(it);
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* component = pendingStart_[i].Get();
+        if (component == nullptr || component->started_ || !component->live_) continue;
+        component->started_ = true;
+        component->Start();
+    }
+    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
+        const Component* c = h.Get();
+        return c == nullptr || c->started_ || !c->live_;
+    });
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(phase);
+}
+
+void Engine::Compact() {
+    std::size_t next = 0;
+    for (Component* component : live_) {
+        if (component == nullptr) continue;
+        component->slot_ = next;
+        live_[next++] = component;
+    }
+    live_.resize(next);
+}
+
+}  // namespace engine

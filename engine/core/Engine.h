@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/Device.h"
+
+namespace engine {
+
+// The headless engine: owns the scenes, the clock, the routines, the main-thread queue, the
+// input and device state, and the frame systems. One engine runs at a time (Engine::Current);
+// making one resets every registered static (see Statics).
+//
+// One frame (Step) runs, in this order:
+//   1. work posted to the main-thread queue;
+//   2. the clock advances (scaled and unscaled time, the frame count) and the injected input
+//      of this frame becomes current;
+//   3. each fixed step the frame holds: FixedUpdate callbacks, routines waiting for a fixed
+//      step, then the FixedStep systems (none when the time scale is 0);
+//   4. Start of every component enabled since the last frame;
+//   5. Update of every started, active and enabled component, in the order they were enabled;
+//   6. routines whose wait has come (next frame, scaled or unscaled seconds, a condition,
+//      a child routine that finished);
+//   7. the Animation systems (animators, tweens, timelines);
+//   8. LateUpdate callbacks, then the Late systems;
+//   9. end of frame: objects and components marked for destruction are destroyed
+//      (OnDisable, OnDestroy), then due scene loads replace the loaded scenes.
+// Objects made during a scene build or a template instantiation get Awake and OnEnable only
+// once the whole tree exists; those made at other times get them at once.
+class Engine {
+public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+
+    explicit Engine(SceneCatalogue catalogue = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Running() { return current_ != nullptr; }
+
+    FrameClock& Clock() { return clock_; }
+    RoutineScheduler& Routines() { return routines_; }
+    MainThreadQueue& MainThread() { return mainThread_; }
+    SceneLoader& Scenes() { return scenes_; }
+    InputState& Input() { return input_; }
+    Device& DeviceInfo() { return device_; }
+
+    // The system of type T, made on first use. Systems tick in the order they were made.
+    template <class T>
+    T& System();
+
+    // Loads the first scene now.
+    bool Boot(std::string_view firstScene);
+    void Step(double unscaledDelta = kFrameTime);
+    // Nothing will change on its own within `seconds`: no routine or system due, no load running.
+    bool IdleFor(double seconds) const;
+
+    // Every component of type T on objects of the loaded scenes.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    GameObject* FindGameObject(std::string_view name) const;
+
+    // A scope in which activation callbacks wait until the outermost scope closes.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneLoader;
+    friend class Transform;
+
+    void OnAttached(Component& component);
+    void OnHierarchyActivated(GameObject& object);
+    void OnHierarchyDeactivated(GameObject& object);
+    void Activate(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void Teardown(GameObject& object);
+    void FlushDestroys();
+    void RunStarts();
+    void RunSystems(FramePhase phase);
+    void Compact();
+
+    static Engine* current_;
+
+    FrameClock clock_;
+    RoutineScheduler routines_{clock_};
+    MainThreadQueue mainThread_;
+    InputState input_;
+    Device device_;
+    std::vector<std::unique_ptr<FrameSystem>> systems_;
+    std::unordered_map<std::type_index, FrameSystem*> systemsByType_;
+    std::vector<Component*> live_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> pendingObjectDestroys_;
+    std::vector<Handle<Component>> pendingComponentDestroys_;
+    std::vector<Handle<GameObject>> deferredActivation_;
+    int buildDepth_ = 0;
+    SceneLoader scenes_;
+};
+
+template <class T>
+T& Engine::System() {
+    auto it = systemsByType_.find(typeid(T));
+    if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
+    auto system = std::make_unique<T>();
+    T& ref = *system;
+    systemsByType_[typeid(T)] = system.get();
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        for (const auto& root : scene->rootObjects()) {
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        for (const auto& root : scene->rootObjects()) {
+            auto some = root->GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), some.begin(), some.end());
+        }
+    }
+    return found;
+}
+
+}  // namespace engine

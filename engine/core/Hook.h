@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+using HookId = std::uint64_t;
+
+// Multicast notification. Handlers run in the order added. A handler bound to an owner object
+// is skipped and dropped once that object is destroyed. Handlers added or removed while the
+// hook is being raised take effect from the next raise; raising an empty hook does nothing.
+template <class... Args>
+class Hook {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    HookId Add(Handler handler) { return Insert(std::move(handler), {}, false); }
+
+    // Adds a handler that lives only as long as `owner`.
+    HookId Add(const Object* owner, Handler handler) {
+        return Insert(std::move(handler), owner->Life(), true);
+    }
+
+    void Remove(HookId id) {
+        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    }
+
+    // Replaces every handler with this one (plain assignment of a delegate).
+    HookId Set(Handler handler) {
+        entries_.clear();
+        return Add(std::move(handler));
+    }
+
+    void Clear() { entries_.clear(); }
+
+    bool Empty() const {
+        return std::none_of(entries_.begin(), entries_.end(),
+                            [](const Entry& e) { return e.Live(); });
+    }
+
+    void Raise(Args... args) {
+        if (entries_.empty()) return;
+        std::erase_if(entries_, [](const Entry& e) { return !e.Live(); });
+        const std::vector<Entry> snapshot = entries_;
+        for (const Entry& entry : snapshot) {
+            if (entry.Live() && Contains(entry.id)) entry.handler(args...);
+        }
+    }
+
+private:
+    struct Entry {
+        HookId id;
+        Handler handler;
+        std::weak_ptr<ObjectLife> owner;
+        bool bound;
+
+        bool Live() const {
+            if (!bound) return true;
+            auto life = owner.lock();
+            return life && life->alive;
+        }
+    };
+
+    HookId Insert(Handler handler, std::weak_ptr<ObjectLife> owner, bool bound) {
+        const HookId id = ++lastId_;
+        entries_.push_back(Entry{id, std::move(handler), std::move(owner), bound});
+        return id;
+    }
+
+    bool Contains(HookId id) const {
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [id](const Entry& e) { return e.id == id; });
+    }
+
+    std::vector<Entry> entries_;
+    HookId lastId_ = 0;
+};
+
+}  // namespace engine

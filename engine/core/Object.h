@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Liveness record shared between an object and the handles that point at it. It outlives the
+// object, so a handle kept anywhere (a static singleton, a hook subscriber) reads as gone
+// once the object is destroyed.
+struct ObjectLife {
+    bool alive = true;
+};
+
+// Base of everything the engine owns and hands out handles to (game objects, components).
+class Object {
+public:
+    Object() : life_(std::make_shared<ObjectLife>()) {}
+    virtual ~Object() { life_->alive = false; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+
+private:
+    std::shared_ptr<ObjectLife> life_;
+};
+
+// A non-owning reference that turns null when its object is destroyed.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* object) : object_(object) {
+        if (object != nullptr) life_ = object->Life();
+    }
+    template <class U>
+    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+
+    T* Get() const {
+        auto life = life_.lock();
+        return life && life->alive ? object_ : nullptr;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+
+    // Identity comparison; two handles to one destroyed object still compare equal.
+    friend bool operator==(const Handle& a, const Handle& b) { return a.object_ == b.object_; }
+    friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }
+
+private:
+    T* object_ = nullptr;
+    std::weak_ptr<ObjectLife> life_;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/math/Quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float WrapDegrees(float angle) {
+    angle = std::fmod(angle, 360.0f);
+    return angle < 0 ? angle + 360.0f : angle;
+}
+
+Quaternion Axis(Vector3 axis, float degrees) {
+    const float half = degrees * kDegToRad * 0.5f;
+    const float s = std::sin(half);
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+}
+}  // namespace
+
+Quaternion Quaternion::Euler(Vector3 degrees) {
+    return Axis({0, 1, 0}, degrees.y) * Axis({1, 0, 0}, degrees.x) * Axis({0, 0, 1}, degrees.z);
+}
+
+Vector3 Quaternion::EulerAngles() const {
+    const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
+    const float ex = std::asin(sinX);
+    float ey;
+    float ez;
+    if (std::abs(sinX) > 0.9999f) {
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
+        ez = 0;
+    } else {
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    }
+    return {WrapDegrees(ex * kRadToDeg), WrapDegrees(ey * kRadToDeg), WrapDegrees(ez * kRadToDeg)};
+}
+
+Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vector3 operator*(const Quaternion& q, Vector3 v) {
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    float wa = 1.0f - t;
+    float wb = t;
+    if (dot < 0.9995f) {
+        const float theta = std::acos(dot);
+        const float s = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    Quaternion r{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    const float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+    return {r.x / len, r.y / len, r.z / len, r.w / len};
+}
+
+}  // namespace engine

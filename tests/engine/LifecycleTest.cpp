@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+
+std::vector<std::string> gCalls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+
+protected:
+    void Awake() override { gCalls.push_back(label_ + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(label_ + ".OnEnable"); }
+    void Start() override { gCalls.push_back(label_ + ".Start"); }
+    void Update() override { gCalls.push_back(label_ + ".Update"); }
+    void LateUpdate() override { gCalls.push_back(label_ + ".LateUpdate"); }
+    void FixedUpdate() override { gCalls.push_back(label_ + ".FixedUpdate"); }
+    void OnDisable() override { gCalls.push_back(label_ + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(label_ + ".OnDestroy"); }
+
+private:
+    std::string label_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+};
+
+engine::SceneCatalogue TwoObjectScene() {
+    engine::SceneCatalogue catalogue;
+    catalogue.Register("Main", [] {
+        auto* a = GameObject::Create("A");
+        a->AddComponent<Recorder>("a");
+        auto* b = GameObject::Create("B", &a->transform());
+        b->AddComponent<Recorder>("b");
+    });
+    catalogue.Register("Other", [] { GameObject::Create("C")->AddComponent<Recorder>("c"); });
+    return catalogue;
+}
+
+TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStartsAndFrameRunsInDocumentedOrder) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    ASSERT_TRUE(engine->Boot("Main"));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    gCalls.clear();
+    // 1/60 s holds no whole fixed step yet; the second frame holds one.
+    engine.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update",
+                                                "a.LateUpdate", "b.LateUpdate"}));
+    gCalls.clear();
+    engine.Step();
+    EXPECT_EQ(gCalls.front(), "a.FixedUpdate");
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndStopsItsRoutines) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    engine->Boot("Main");
+    engine.Step();
+    auto* a = engine->FindGameObject("A");
+    auto* b = engine->FindGameObject("B");
+    int ticks = 0;
+    auto* recorder = b->GetComponent<Recorder>();
+    recorder->StartCoroutine([](int& counter) -> engine::Routine {
+        for (;;) {
+            ++counter;
+            co_await engine::Wait::NextFrame();
+        }
+    }(ticks));
+    gCalls.clear();
+    a->SetActive(false);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
+    EXPECT_FALSE(b->activeInHierarchy());
+    const int before = ticks;
+    engine.Step(3);
+    EXPECT_EQ(ticks, before);
+    gCalls.clear();
+    a->SetActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnEnable", "b.OnEnable"}));
+    engine.Step(2);
+    EXPECT_EQ(ticks, before) << "a stopped routine does not come back with its object";
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReadGone) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    engine->Boot("Main");
+    engine.Step();
+    GameObject* a = engine->FindGameObject("A");
+    engine::Handle<GameObject> handleA(a);
+    engine::Handle<Recorder> handleB(engine->FindGameObject("B")->GetComponent<Recorder>());
+    gCalls.clear();
+    GameObject::Destroy(a);
+    EXPECT_TRUE(handleA) << "still there until the end of the frame";
+    EXPECT_TRUE(a->IsDestroying());
+    engine.Step();
+    EXPECT_FALSE(handleA);
+    EXPECT_FALSE(handleB);
+    EXPECT_EQ(gCalls.back(), "b.OnDestroy");
+    EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "a.OnDisable"), gCalls.end());
+}
+
+TEST_F(LifecycleTest, SingleModeLoadReplacesSceneButKeepsPersistentObjects) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    engine->Boot("Main");
+    GameObject* keeper = GameObject::Create("Keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    engine::Handle<GameObject> a(engine->FindGameObject("A"));
+    engine::SceneManager::LoadScene("Other");
+    engine.Step();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Other");
+    EXPECT_NE(engine->FindGameObject("Keeper"), nullptr);
+    EXPECT_NE(engine->FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, AsyncLoadReportsProgressThenDone) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    engine->Boot("Main");
+    auto operation = engine::SceneManager::LoadSceneAsync("Other");
+    std::vector<float> progress;
+    while (!operation->isDone) {
+        engine.Step();
+        progress.push_back(operation->progress);
+        ASSERT_LT(progress.size(), 10u);
+    }
+    EXPECT_GT(progress.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Other");
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsAnErrorNotACrash) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    engine::LogCapture log;
+    engine->Boot("Main");
+    auto operation = engine::SceneManager::LoadSceneAsync("Nowhere");
+    ASSERT_TRUE(engine.RunUntil([&] { return operation->isDone; }, 10));
+    EXPECT_TRUE(operation->failed);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Nowhere"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
+    testing_support::TestEngine engine;
+    auto* object = GameObject::Create("Late");
+    object->AddComponent<Recorder>("late");
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    engine.Step();
+    EXPECT_EQ(gCalls[2], "late.Start");
+}
+
+TEST_F(LifecycleTest, InactiveObjectsAreFoundOnlyWhenAsked) {
+    testing_support::TestEngine engine(TwoObjectScene());
+    engine->Boot("Main");
+    auto* b = engine->FindGameObject("B");
+    b->SetActive(false);
+    auto* a = engine->FindGameObject("A");
+    EXPECT_EQ(a->GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(a->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(a->transform().Find("B"), &b->transform());
+}
+
+}  // namespace
