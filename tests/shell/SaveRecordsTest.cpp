@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/RegionalFormat.h"
+#include "shell/save/DataManager.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+struct SaveRecordsTest : ::testing::Test {
+    testing_support::TestEngine engine;
+    engine::MemoryPreferenceStore store;
+
+    void SetUp() override { engine::PlayerPrefs::Install(&store); }
+    void TearDown() override { engine::PlayerPrefs::Install(nullptr); }
+};
+
+TEST_F(SaveRecordsTest, FreshRecordsAreWrittenExactlyInTheSaveFormat) {
+    DataManager::ReadData();
+    int refreshes = 0;
+    DataManager::DataRefresh.Add([&] {
+        ++refreshes;
+        EXPECT_TRUE(store.HasKey("AllSceneData")) << "raised after all four are written";
+    });
+    DataManager::SaveData();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(*store.GetString("GameData"),
+              R"({"level":1,"sceneIndex":0,"money":0,"crown":0,"gemCount":0,"clothTicketCount":0,)"
+              R"("isVolume":true,"isNoADS":false,"isBuildHouse":false,"KRV_GEM_180":false,)"
+              R"("KRV_GEM_180_Discount":false,"KRV_GEM_100_Discount":false,"isEpisodeUnlock":false,)"
+              R"("bonusEpisode":[],"dogBasinIndex":0,"dogHouseIndex":0,"isDogUnlock":false,)"
+              R"("isDogUnlockAni":false,"isDogAdopt":false,"isSelectDogItem":false,)"
+              R"("isDogAdoptGuide":false,"isDogAdoptScene":false,"dogTime":"","dogInteractDatas":[]})");
+    EXPECT_EQ(*store.GetString("PlayerData"),
+              R"({"outfitIndex":0,"hairIndex":0,"hairColorIndex":0,"makeupIndex":0,)"
+              R"("necklaceIndex":0,"isShowHair":false,"isShowCloth":false,)"
+              R"("reloadDatas":["suit0","hair0"]})");
+    EXPECT_EQ(*store.GetString("RenovationData"),
+              R"({"isStart":true,"areaIndex":0,"goodsIndex":0,"areaDatas":[]})");
+    EXPECT_EQ(*store.GetString("AllSceneData"), R"({"sceneDatas":[]})");
+}
+
+TEST_F(SaveRecordsTest, RecordsRoundTripWithNestedListsInOrder) {
+    DataManager::ReadData();
+    GameData& game = *DataManager::_gameData;
+    game.level = 12;
+    game.gemCount = 7;
+    game.dogTime = "12/26/2026 9:46:58 AM";
+    game.SetBonusEpisode("EpisodeB");
+    game.GetBonusEpisode("EpisodeA");
+    game.SetDogInteractData("Ball", true);
+    DataManager::_playerData->SetReloadUnlock("suit3");
+    RenovationAreaData area;
+    area.goodsDatas.push_back({true, false, 500});
+    area.goodsDatas.push_back({});
+    DataManager::_renovationData->areaDatas.push_back(area);
+    DataManager::_allSceneData->Add("Chapter \"1\" — été", true);
+    const GameData gameBefore = game;
+    const PlayerData playerBefore = *DataManager::_playerData;
+    const RenovationData renovationBefore = *DataManager::_renovationData;
+    const AllSceneData scenesBefore = *DataManager::_allSceneData;
+    DataManager::SaveData();
+
+    DataManager::ReadData();
+    EXPECT_EQ(*DataManager::_gameData, gameBefore);
+    EXPECT_EQ(*DataManager::_playerData, playerBefore);
+    EXPECT_EQ(*DataManager::_renovationData, renovationBefore);
+    EXPECT_EQ(*DataManager::_allSceneData, scenesBefore);
+}
+
+TEST_F(SaveRecordsTest, UnreadableRecordStartsFreshKeepsItsTextAndOthersStillRead) {
+    store.SetString("GameData", R"({"level":"three"})");
+    store.SetString("PlayerData", R"({"outfitIndex":4})");  // members missing: defaults
+    store.SetString("RenovationData", "{not json");
+    engine::LogCapture log;
+    DataManager::ReadData();
+    EXPECT_EQ(DataManager::_gameData->level, 1);
+    EXPECT_EQ(DataManager::_playerData->outfitIndex, 4);
+    EXPECT_EQ(DataManager::_playerData->reloadDatas, (std::vector<std::string>{"suit0", "hair0"}));
+    EXPECT_TRUE(DataManager::_renovationData->isStart);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"GameData\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"RenovationData\""));
+    EXPECT_EQ(*store.GetString("GameData.unreadable"), R"({"level":"three"})");
+
+    DataManager::SaveData();
+    EXPECT_EQ(*store.GetString("RenovationData.unreadable"), "{not json") << "a save keeps the backup";
+    // A second, different corruption does not replace the first backup.
+    store.SetString("RenovationData", "[]");
+    DataManager::ReadData();
+    EXPECT_EQ(*store.GetString("RenovationData.unreadable"), "{not json");
+    EXPECT_EQ(*store.GetString("RenovationData.unreadable.2"), "[]");
+}
+
+TEST_F(SaveRecordsTest, ListOperationsFollowTheirRules) {
+    GameData game;
+    BonusEpisodeSaveData& first = game.GetBonusEpisode("Ep1");
+    EXPECT_FALSE(first.isUnlock);
+    EXPECT_EQ(game.bonusEpisode.size(), 1u);
+    game.GetBonusEpisode("Ep1");
+    EXPECT_EQ(game.bonusEpisode.size(), 1u);
+    game.SetBonusEpisode("Ep1");
+    game.SetBonusEpisode("Ep2");
+    EXPECT_EQ(game.bonusEpisode, (std::vector<BonusEpisodeSaveData>{{"Ep1", true}, {"Ep2", true}}));
+
+    game.SetDogInteractData("Ball", false);
+    game.SetDogInteractData("Ball", true);
+    ASSERT_NE(game.GetDogInteractData("Ball"), nullptr);
+    EXPECT_FALSE(game.GetDogInteractData("Ball")->isUnlock);
+    EXPECT_EQ(game.GetDogInteractData("Bone"), nullptr);
+
+    PlayerData player;
+    EXPECT_FALSE(player.SetReloadUnlock("hair0"));
+    EXPECT_TRUE(player.SetReloadUnlock("hair4"));
+    EXPECT_EQ(player.reloadDatas.back(), "hair4");
+
+    AllSceneData scenes;
+    scenes.Add("A", false);
+    scenes.Add("A", true);
+    scenes.Revise("B", true);
+    scenes.Revise("A", true);
+    EXPECT_EQ(scenes.sceneDatas, (std::vector<SceneData>{{"A", true}, {"B", true}}));
+    EXPECT_EQ(scenes.Find("B"), 1);
+    EXPECT_EQ(scenes.Find("C"), -1);
+}
+
+TEST_F(SaveRecordsTest, DogTimeReadsRegionalTextThenIsoAndFallsBackToTheEarliestDate) {
+    GameData game;
+    EXPECT_EQ(game.DogTime(), engine::DateTime::MinValue());
+    const auto when = *engine::DateTime::FromParts(2026, 12, 26, 21, 5, 9);
+    game.SetDogTime(when);
+    EXPECT_EQ(game.dogTime, "12/26/2026 9:05:09 PM");
+    EXPECT_EQ(game.DogTime(), when);
+    game.dogTime = "2026-12-26T21:05:09";  // written under another regional format
+    EXPECT_EQ(game.DogTime(), when);
+    engine::LogCapture log;
+    game.dogTime = "tomorrow";
+    EXPECT_EQ(game.DogTime(), engine::DateTime::MinValue());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "tomorrow"));
+}
+
+}  // namespace
