@@ -1,0 +1,480 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/time/WallClock.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using engine::PreferenceStore;
+using engine::SqlitePreferenceStore;
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void Exec(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    return files;
+}
+
+// ---- Both stores behave alike -------------------------------------------------------------
+
+struct MemoryStore {
+    static std::unique_ptr<PreferenceStore> Open(const fs::path&) {
+        return std::make_unique<engine::MemoryPreferenceStore>();
+    }
+};
+
+struct SqliteStore {
+    static std::unique_ptr<PreferenceStore> Open(const fs::path& folder) {
+        return SqlitePreferenceStore::Open(folder / "prefs.db");
+    }
+};
+
+template <typename Kind>
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    TempFolder folder_;
+    std::unique_ptr<PreferenceStore> store_ = Kind::Open(folder_.Path());
+};
+
+using StoreKinds = ::testing::Types<MemoryStore, SqliteStore>;
+TYPED_TEST_SUITE(PreferenceStoreTest, StoreKinds);
+
+TYPED_TEST(PreferenceStoreTest, EachTypeReadsBackExactly) {
+    PreferenceStore& store = *this->store_;
+    const std::string awkward =
+        std::string("quote ' \" ; DROP TABLE preferences; --\0tail", 42) + " 显示 <color=red>";
+    store.SetString("name", "Ann");
+    store.SetString("empty", std::string_view());
+    store.SetString(awkward, awkward);
+    store.SetInt("level", -7);
+    store.SetInt("max", std::numeric_limits<int>::max());
+    store.SetFloat("volume", 0.1f);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("infinity", -std::numeric_limits<float>::infinity());
+
+    EXPECT_EQ(store.GetString("name"), "Ann");
+    EXPECT_EQ(store.GetString("empty"), "");
+    EXPECT_EQ(store.GetString(awkward), awkward);
+    EXPECT_EQ(store.GetInt("level"), -7);
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan").value_or(0.0f)));
+    EXPECT_EQ(store.GetFloat("infinity"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_FALSE(store.GetString("missing"));
+}
+
+TYPED_TEST(PreferenceStoreTest, ReadingAsAnotherTypeGivesNothing) {
+    PreferenceStore& store = *this->store_;
+    store.SetString("text", "12");
+    store.SetInt("number", 12);
+    store.SetFloat("fraction", 12.0f);
+
+    EXPECT_FALSE(store.GetInt("text"));
+    EXPECT_FALSE(store.GetFloat("text"));
+    EXPECT_FALSE(store.GetString("number"));
+    EXPECT_FALSE(store.GetFloat("number"));
+    EXPECT_FALSE(store.GetInt("fraction"));
+    EXPECT_FALSE(store.GetString("fraction"));
+
+    // A write of another type replaces the value and its type.
+    store.SetInt("text", 5);
+    EXPECT_EQ(store.GetInt("text"), 5);
+    EXPECT_FALSE(store.GetString("text"));
+}
+
+TYPED_TEST(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
+    PreferenceStore& store = *this->store_;
+    store.SetString("a", "1");
+    store.SetInt("b", 2);
+    store.DeleteKey("a");
+    store.DeleteKey("never there");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("b"), 2);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("b"));
+    store.SetString("a", "again");
+    EXPECT_EQ(store.GetString("a"), "again");
+}
+
+TYPED_TEST(PreferenceStoreTest, SetStringsWritesEveryEntry) {
+    PreferenceStore& store = *this->store_;
+    store.SetInt("GameData", 1);
+    store.SetStrings({{"GameData", "{\"level\":3}"}, {"PlayerData", "{}"}, {"Other", ""}});
+    store.SetStrings({});
+    EXPECT_EQ(store.GetString("GameData"), "{\"level\":3}");
+    EXPECT_EQ(store.GetString("PlayerData"), "{}");
+    EXPECT_EQ(store.GetString("Other"), "");
+    EXPECT_FALSE(store.GetInt("GameData"));
+}
+
+// ---- The facade ---------------------------------------------------------------------------
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::PlayerPrefs::Install(nullptr); }
+};
+
+TEST_F(PlayerPrefsTest, ForwardsToTheInstalledStoreWithDefaults) {
+    engine::MemoryPreferenceStore store;
+    engine::PlayerPrefs::Install(&store);
+    engine::PlayerPrefs::SetString("User ID", "u-1");
+    engine::PlayerPrefs::SetInt("RV_COUNT", 3);
+    engine::PlayerPrefs::SetFloat("Volume", 0.5f);
+    engine::PlayerPrefs::SetStrings({{"GameData", "{}"}});
+
+    EXPECT_EQ(store.GetString("User ID"), "u-1");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RV_COUNT"), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GameData"), "{}");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("missing", 9), 9);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("User ID", 9), 9);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("RV_COUNT", "none"), "none");
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("RV_COUNT", 1.5f), 1.5f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("missing"), "");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("RV_COUNT"));
+    engine::PlayerPrefs::DeleteKey("RV_COUNT");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("RV_COUNT"));
+    engine::PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(store.HasKey("User ID"));
+}
+
+TEST_F(PlayerPrefsTest, WithoutAStoreReadsGiveDefaultsAndEachWriteLogsOneError) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::PlayerPrefs::GetString("User ID", "x"), "x");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RV_COUNT", 4), 4);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Volume"), 0.0f);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("User ID"));
+    EXPECT_TRUE(log.Entries().empty());
+
+    engine::PlayerPrefs::SetString("User ID", "u-1");
+    engine::PlayerPrefs::SetStrings({{"GameData", "{}"}, {"PlayerData", "{}"}});
+    engine::PlayerPrefs::DeleteAll();
+    ASSERT_EQ(log.Entries().size(), 3u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SetString 'User ID'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SetStrings"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "DeleteAll"));
+}
+
+// ---- SQLite file handling -----------------------------------------------------------------
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::WallClock::Set(engine::DateTime(2026, 12, 26, 9, 46, 58)); }
+    void TearDown() override { engine::WallClock::UseSystemTime(); }
+
+    TempFolder folder_;
+    fs::path file_ = folder_.Path() / "saves" / "prefs.db";
+};
+
+TEST_F(SqliteStoreTest, ValuesSurviveReopening) {
+    engine::LogCapture log;
+    {
+        auto store = SqlitePreferenceStore::Open(file_);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->File(), file_);
+        store->SetString("AppVersion", "1.0.3");
+        store->SetInt("IAD_COUNT", 41);
+        store->SetFloat("Volume", 0.75f);
+        store->SetStrings({{"GameData", "{\"level\":2}"}, {"PlayerData", "{}"}});
+        store->SetString("gone", "x");
+        store->DeleteKey("gone");
+    }
+    auto store = SqlitePreferenceStore::Open(file_);
+    EXPECT_EQ(store->GetString("AppVersion"), "1.0.3");
+    EXPECT_EQ(store->GetInt("IAD_COUNT"), 41);
+    EXPECT_EQ(store->GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(store->GetString("GameData"), "{\"level\":2}");
+    EXPECT_EQ(store->GetString("PlayerData"), "{}");
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+}
+
+TEST_F(SqliteStoreTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        const char* sql;  // builds a database of another layout, or null for garbage bytes
+    };
+    const Case cases[] = {
+        {"garbage bytes", nullptr},
+        {"foreign database", "CREATE TABLE scores (who TEXT, points INTEGER)"},
+        {"other table layout", "CREATE TABLE preferences (key TEXT, value TEXT)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file_.parent_path());
+        fs::create_directories(file_.parent_path());
+        std::string wal;
+        if (c.sql == nullptr) {
+            std::string garbage;
+            for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+            WriteBytes(file_, garbage);
+            wal = garbage.substr(0, 1000);
+            WriteBytes(fs::path(file_.string() + "-wal"), wal);
+        } else {
+            Exec(file_, c.sql);
+        }
+        const std::string original = ReadBytes(file_);
+
+        engine::LogCapture log;
+        auto store = SqlitePreferenceStore::Open(file_);
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file_.string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+
+        const fs::path aside = file_.string() + ".corrupt-20261226-094658";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, aside.string()));
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_TRUE(ReadBytes(aside) == original) << "the kept copy differs";
+        if (!wal.empty()) {
+            EXPECT_TRUE(ReadBytes(aside.string() + "-wal") == wal) << "the kept WAL differs";
+        }
+
+        store->SetString("GameData", "{}");
+        store.reset();
+        log.Clear();
+        store = SqlitePreferenceStore::Open(file_);
+        EXPECT_EQ(store->GetString("GameData"), "{}");
+        EXPECT_TRUE(log.Entries().empty());
+    }
+}
+
+TEST_F(SqliteStoreTest, MovingAsideNeverOverwritesAnEarlierCopy) {
+    fs::create_directories(file_.parent_path());
+    const fs::path taken = file_.string() + ".corrupt-20261226-094658";
+    WriteBytes(taken, "first copy");
+    WriteBytes(file_, std::string(2048, 'x'));
+
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(file_);
+    EXPECT_EQ(ReadBytes(taken), "first copy");
+    EXPECT_TRUE(ReadBytes(taken.string() + "-1") == std::string(2048, 'x'));
+    EXPECT_TRUE(store->IsPersistent());
+}
+
+TEST_F(SqliteStoreTest, UnusablePlaceFallsBackToMemory) {
+    fs::create_directories(folder_.Path());
+    WriteBytes(folder_.Path() / "plain-file", "not a folder");
+    const fs::path asFolder = folder_.Path() / "is-a-folder";
+    fs::create_directories(asFolder / "inside");
+    const fs::path places[] = {folder_.Path() / "plain-file" / "saves" / "prefs.db", asFolder,
+                               fs::path()};
+    for (const fs::path& place : places) {
+        SCOPED_TRACE(place.string());
+        engine::LogCapture log;
+        auto store = SqlitePreferenceStore::Open(place);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, place.string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory"));
+        store->SetStrings({{"GameData", "{}"}});
+        store->SetInt("RV_COUNT", 2);
+        EXPECT_EQ(store->GetString("GameData"), "{}");
+        EXPECT_EQ(store->GetInt("RV_COUNT"), 2);
+    }
+    EXPECT_EQ(ReadBytes(folder_.Path() / "plain-file"), "not a folder");
+    EXPECT_TRUE(fs::is_directory(asFolder / "inside"));
+}
+
+TEST_F(SqliteStoreTest, FailingWriteLeavesStoredValuesAndRollsBackTheBatch) {
+    auto store = SqlitePreferenceStore::Open(file_);
+    store->SetStrings({{"GameData", "old game"}, {"PlayerData", "old player"}});
+    // Another writer makes the file refuse one key, as a full disk or I/O fault would.
+    Exec(file_,
+         "CREATE TRIGGER refuse_insert BEFORE INSERT ON preferences WHEN NEW.key = 'PlayerData' "
+         "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
+         "CREATE TRIGGER refuse_update BEFORE UPDATE ON preferences WHEN NEW.key = 'PlayerData' "
+         "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;");
+
+    engine::LogCapture log;
+    store->SetStrings({{"GameData", "new game"}, {"PlayerData", "new player"}});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'GameData', 'PlayerData'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused by test"));
+    log.Clear();
+    store->SetString("PlayerData", "single");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'PlayerData'"));
+
+    EXPECT_EQ(store->GetString("GameData"), "old game");
+    EXPECT_EQ(store->GetString("PlayerData"), "old player");
+    // The store is still usable after the failures.
+    store->SetString("GameData", "later");
+    store.reset();
+    store = SqlitePreferenceStore::Open(file_);
+    EXPECT_EQ(store->GetString("GameData"), "later");
+    EXPECT_EQ(store->GetString("PlayerData"), "old player");
+}
+
+// ---- Killed in the middle of save points --------------------------------------------------
+
+const char* const kSaveKeys[] = {"GameData", "PlayerData", "RenovationData", "AllSceneData"};
+
+// The crash child: opens the store, reports ready on its standard output, then saves forever.
+class CrashChild {
+public:
+    explicit CrashChild(const fs::path& file) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "pipe2 failed";
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        std::string program = PREFS_CRASH_CHILD;
+        std::string argument = file.string();
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        const int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        readFd_ = fds[0];
+        if (rc != 0) {
+            ADD_FAILURE() << "cannot start " << program;
+            pid_ = -1;
+        }
+    }
+    ~CrashChild() {
+        if (pid_ > 0) Kill();
+        if (readFd_ >= 0) close(readFd_);
+    }
+    CrashChild(const CrashChild&) = delete;
+    CrashChild& operator=(const CrashChild&) = delete;
+
+    // True once the child has its store open; false if it ended or never got there.
+    bool WaitReady() {
+        if (pid_ <= 0) return false;
+        pollfd ready{readFd_, POLLIN, 0};
+        char byte = 0;
+        return poll(&ready, 1, 10'000) == 1 && read(readFd_, &byte, 1) == 1;
+    }
+
+    // Returns the wait status.
+    int Kill() {
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int readFd_ = -1;
+};
+
+TEST(SqlitePreferenceStoreCrash, SavePointsSurviveKillsAtRandomMoments) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "prefs.db";
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 30'000);
+    int lastRound = 0;
+    constexpr int kKills = 25;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        {
+            CrashChild child(file);
+            ASSERT_TRUE(child.WaitReady()) << "the child did not open its store";
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+            const int status = child.Kill();
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "the child ended by itself, status " << status;
+        }
+
+        engine::LogCapture log;
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_TRUE(store->IsPersistent());
+        ASSERT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+
+        std::vector<int> rounds;
+        for (const char* key : kSaveKeys) {
+            const std::optional<std::string> text = store->GetString(key);
+            if (!text) continue;
+            const nlohmann::json save = nlohmann::json::parse(*text, nullptr, false);
+            ASSERT_FALSE(save.is_discarded()) << key << " is not whole JSON";
+            const int round = save.value("round", -1);
+            EXPECT_EQ(save.value("key", ""), key);
+            EXPECT_EQ(save.value("payload", ""),
+                      std::string(3000, static_cast<char>('a' + round % 26)));
+            rounds.push_back(round);
+        }
+        if (rounds.empty()) {
+            ASSERT_EQ(lastRound, 0) << "saved rounds disappeared";
+            continue;
+        }
+        ASSERT_EQ(rounds.size(), 4u) << "a save point was stored in part";
+        for (int round : rounds) ASSERT_EQ(round, rounds.front()) << "keys from different rounds";
+        ASSERT_GE(rounds.front(), lastRound) << "a committed round was lost";
+        lastRound = rounds.front();
+    }
+    EXPECT_GT(lastRound, 0) << "no save point completed before any kill";
+    for (const fs::path& entry : FilesIn(folder.Path())) {
+        EXPECT_EQ(entry.filename().string().find(".corrupt-"), std::string::npos) << entry;
+    }
+}
+
+}  // namespace
