@@ -1,0 +1,157 @@
+#include "engine/net/HttpWorker.h"
+
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// How long the worker sleeps in one poll when nothing happens; Enqueue and shutdown wake it.
+constexpr int kIdlePollMilliseconds = 1000;
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct HttpWorker::Transfer {
+    std::uint64_t id = 0;
+    CURL* easy = nullptr;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+    std::vector<std::uint8_t> body;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+    }
+
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const std::size_t bytes = size * count;
+        if (bytes > transfer.limit - transfer.body.size()) {
+            transfer.tooLarge = true;
+            return 0;  // makes curl abort the transfer
+        }
+        transfer.body.insert(transfer.body.end(), data, data + bytes);
+        return bytes;
+    }
+};
+
+HttpWorker::HttpWorker(Deliver deliver) : deliver_(std::move(deliver)) {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+    thread_ = std::thread([this] { Run(); });
+}
+
+HttpWorker::~HttpWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    curl_multi_cleanup(multi_);
+}
+
+void HttpWorker::Enqueue(std::uint64_t id, std::string url, const HttpSettings& settings) {
+    {
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(Job{id, std::move(url), settings});
+    }
+    curl_multi_wakeup(multi_);
+}
+
+void HttpWorker::Run() {
+    for (;;) {
+        std::vector<Job> jobs;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) break;
+            jobs.swap(incoming_);
+        }
+        for (Job& job : jobs) Begin(std::move(job));
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        CollectFinished();
+        curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    }
+    for (const auto& entry : transfers_) curl_multi_remove_handle(multi_, entry.first);
+    transfers_.clear();
+}
+
+void HttpWorker::Begin(Job job) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = job.id;
+    transfer->limit = job.settings.maxResponseBytes;
+    transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy;
+    if (easy == nullptr) {
+        deliver_(job.id, HttpResponse{0, {}, "cannot create a transfer"});
+        return;
+    }
+
+    CURLcode code = CURLE_OK;
+    const auto set = [&](CURLoption option, auto value) {
+        if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+    };
+    set(CURLOPT_ERRORBUFFER, transfer->errorText);
+    set(CURLOPT_URL, job.url.c_str());
+    set(CURLOPT_HTTPGET, 1L);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, static_cast<long>(job.settings.maxRedirects));
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.settings.connectTimeout.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(job.settings.totalTimeout.count()));
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->limit));
+    set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    set(CURLOPT_WRITEDATA, transfer.get());
+    if (code != CURLE_OK) {
+        deliver_(job.id, HttpResponse{0, {}, curl_easy_strerror(code)});
+        return;
+    }
+    if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
+        deliver_(job.id, HttpResponse{0, {}, curl_multi_strerror(added)});
+        return;
+    }
+    transfers_.emplace(easy, std::move(transfer));
+}
+
+void HttpWorker::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        curl_multi_remove_handle(multi_, easy);
+        auto node = transfers_.extract(easy);
+        Transfer& transfer = *node.mapped();
+
+        HttpResponse response;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "response body larger than the limit of " +
+                             std::to_string(transfer.limit) + " bytes";
+        } else if (result != CURLE_OK) {
+            response.error =
+                transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+        } else {
+            if (status < 200 || status >= 300)
+                response.error = "HTTP status " + std::to_string(status);
+            response.body = std::move(transfer.body);
+        }
+        deliver_(transfer.id, std::move(response));
+    }
+}
+
+}  // namespace engine
