@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/SceneCatalogue.h"
+#include "shell/SceneNameConfig.h"
+
+// The sample content: the data assets (JSON files of the data folder) and the scenes built
+// from them, registered by name.
+class ContentPack {
+public:
+    static constexpr const char* kFirstScene = "Boot";
+
+    static std::filesystem::path DefaultDataDir() { return STORY_CONTENT_DIR; }
+
+    // Reads the data assets. False, with each problem logged, when one is missing or malformed.
+    bool Load(const std::filesystem::path& dataDir);
+
+    // Every scene of the pack; the builders read the assets loaded here, so the pack must
+    // outlive the engine that uses the catalogue.
+    engine::SceneCatalogue Scenes() const;
+
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::optional<SceneNameConfig>& Chapters() const { return chapters_; }
+
+private:
+    std::filesystem::path dataDir_;
+    std::optional<SceneNameConfig> chapters_;
+};

@@ -1,0 +1,11 @@
+#include "content/scenes/BootScene.h"
+
+#include "content/ContentPack.h"
+#include "engine/core/GameObject.h"
+#include "shell/GameManager.h"
+
+void BuildBootScene(const ContentPack& pack) {
+    auto* shell = engine::GameObject::Create("GameManager");
+    auto* gameManager = shell->AddComponent<GameManager>();
+    gameManager->sceneConfig = pack.Chapters();
+}

@@ -1,0 +1,52 @@
+#include "engine/audio/Haptics.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+namespace {
+
+struct HapticsState {
+    bool enabled = true;
+    std::vector<HapticRecord> played;
+};
+
+HapticsState& State() {
+    static HapticsState state;
+    return state;
+}
+
+const bool kReset = Statics::OnReset([] { State() = HapticsState{}; });
+
+}  // namespace
+
+void Haptics::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+
+bool Haptics::IsEnabled() {
+    return State().enabled;
+}
+
+bool Haptics::Play(HapticPreset preset) {
+    if (!State().enabled) return false;
+    HapticRecord record;
+    record.preset = preset;
+    if (Engine::Running()) {
+        record.time = Engine::Current().Clock().UnscaledTime();
+        record.frame = Engine::Current().Clock().FrameCount();
+    }
+    State().played.push_back(record);
+    return true;
+}
+
+const std::vector<HapticRecord>& Haptics::Played() {
+    return State().played;
+}
+
+void Haptics::ClearPlayed() {
+    State().played.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The localisation table service: the languages a build ships, the current one, and the
+// translation of terms. The table is a JSON asset of the content pack:
+//   {"languages": [{"name": "English", "code": "en", "enabled": true}, ...],
+//    "terms": {"Shop/Title": {"English": "Shop", "French": "Boutique"}, ...}}
+// A language name may carry a region, "English (Canada)"; lookups that ignore the region
+// compare the part before " (".
+class LocalizationTable {
+public:
+    struct Language {
+        std::string name;
+        std::string code;
+        bool enabled = true;
+    };
+
+    // Replaces the table. A malformed file is logged and leaves the table unchanged.
+    static bool Load(const std::filesystem::path& file);
+    static bool LoadText(std::string_view json, std::string_view origin);
+
+    // The shipped, enabled language with that name (a regional variant counts), if any.
+    static std::optional<std::string> FindLanguage(std::string_view name);
+    static bool HasLanguage(std::string_view name) { return FindLanguage(name).has_value(); }
+    // The first language of the table until one is chosen.
+    static std::string CurrentLanguage();
+    static void SetCurrentLanguage(std::string_view name);
+    // The term in the current language, else in the first language; nullopt when unknown.
+    static std::optional<std::string> GetTranslation(std::string_view term);
+    static const std::vector<Language>& Languages();
+};
+
+}  // namespace engine
