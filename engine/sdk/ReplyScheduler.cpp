@@ -1,0 +1,83 @@
+#include "engine/sdk/ReplyScheduler.h"
+
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+// Unscaled time is a sum of frame times; keep 0.5 s from slipping a frame through rounding.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
+
+ReplyScheduler* ReplyScheduler::Running() {
+    if (!Engine::Running()) {
+        Debug::LogError("An outside service answered with no engine running; the answer is lost");
+        return nullptr;
+    }
+    return &Engine::Current().System<ReplyScheduler>();
+}
+
+void ReplyScheduler::Send(const Object& owner, Latency latency, std::function<void()> reply) {
+    if (latency.IsNever()) return;
+    ReplyScheduler* scheduler = Running();
+    if (scheduler == nullptr) return;
+    const FrameClock& clock = Engine::Current().Clock();
+    Entry entry{owner.Life(), FramePhase::Animation, latency.InFrames(), 0, 0, std::move(reply)};
+    if (entry.byFrame) {
+        entry.frame = clock.FrameCount() + static_cast<std::int64_t>(latency.Amount());
+    } else {
+        entry.time = clock.UnscaledTime() + latency.Amount();
+    }
+    scheduler->entries_.push_back(std::move(entry));
+}
+
+void ReplyScheduler::LaterThisFrame(const Object& owner, std::function<void()> work) {
+    ReplyScheduler* scheduler = Running();
+    if (scheduler == nullptr) return;
+    scheduler->entries_.push_back(Entry{owner.Life(), FramePhase::Late, true,
+                                        Engine::Current().Clock().FrameCount(), 0,
+                                        std::move(work)});
+}
+
+bool ReplyScheduler::Due(const Entry& entry) const {
+    const FrameClock& clock = Engine::Current().Clock();
+    if (entry.byFrame) return clock.FrameCount() >= entry.frame;
+    return clock.UnscaledTime() + kTimeTolerance >= entry.time;
+}
+
+void ReplyScheduler::Tick(FramePhase phase) {
+    if (phase == FramePhase::FixedStep || entries_.empty()) return;
+    // Take the due entries out first: a reply may send more, which wait for a later tick.
+    std::vector<Entry> due;
+    std::vector<Entry> waiting;
+    for (Entry& entry : entries_) {
+        if (entry.phase == phase && Due(entry)) {
+            due.push_back(std::move(entry));
+        } else {
+            waiting.push_back(std::move(entry));
+        }
+    }
+    entries_ = std::move(waiting);
+    for (Entry& entry : due) {
+        auto owner = entry.owner.lock();
+        if (owner && owner->alive) entry.work();
+    }
+}
+
+bool ReplyScheduler::HasWorkWithin(double seconds) const {
+    const FrameClock& clock = Engine::Current().Clock();
+    for (const Entry& entry : entries_) {
+        auto owner = entry.owner.lock();
+        if (!owner || !owner->alive) continue;
+        const double wait = entry.byFrame ? static_cast<double>(entry.frame - clock.FrameCount()) *
+                                                Engine::kFrameTime
+                                          : entry.time - clock.UnscaledTime();
+        if (wait <= seconds + kTimeTolerance) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

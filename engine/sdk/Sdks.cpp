@@ -1,0 +1,79 @@
+#include "engine/sdk/Sdks.h"
+
+#include <memory>
+
+#include "engine/core/Statics.h"
+
+namespace engine {
+
+namespace {
+
+// The log is made first and dropped last: every service records into it.
+struct Services {
+    CallLog log;
+    LocalProductAnalytics analytics{log};
+    LocalSocialNetwork social{log};
+    LocalAppPlatform platform{log};
+    LocalAttribution attribution{log};
+    LocalAppLayer app{log};
+    LocalAdMediation ads{log};
+};
+
+std::unique_ptr<Services>& Slot() {
+    static std::unique_ptr<Services> services;
+    return services;
+}
+
+Services& Current() {
+    auto& services = Slot();
+    if (!services) services = std::make_unique<Services>();
+    return *services;
+}
+
+const bool kReset = Statics::OnReset([] { Slot() = std::make_unique<Services>(); });
+
+}  // namespace
+
+ProductAnalytics& Sdks::Analytics() {
+    return Current().analytics;
+}
+SocialNetwork& Sdks::Social() {
+    return Current().social;
+}
+AppPlatform& Sdks::Platform() {
+    return Current().platform;
+}
+engine::Attribution& Sdks::Attribution() {
+    return Current().attribution;
+}
+AppLayer& Sdks::App() {
+    return Current().app;
+}
+AdMediation& Sdks::Ads() {
+    return Current().ads;
+}
+
+LocalProductAnalytics& Sdks::LocalAnalytics() {
+    return Current().analytics;
+}
+LocalSocialNetwork& Sdks::LocalSocial() {
+    return Current().social;
+}
+LocalAppPlatform& Sdks::LocalPlatform() {
+    return Current().platform;
+}
+engine::LocalAttribution& Sdks::LocalAttribution() {
+    return Current().attribution;
+}
+LocalAppLayer& Sdks::LocalApp() {
+    return Current().app;
+}
+LocalAdMediation& Sdks::LocalAds() {
+    return Current().ads;
+}
+
+CallLog& Sdks::Calls() {
+    return Current().log;
+}
+
+}  // namespace engine
