@@ -15,6 +15,8 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
         ok = false;
     }
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
+    if (auto settings = GameSettings::Load(dataDir / "settings.json")) settings_ = std::move(*settings);
+    else ok = false;
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "content/GameSettings.h"
 #include "engine/core/SceneCatalogue.h"
 #include "shell/SceneNameConfig.h"
 
@@ -24,8 +25,10 @@ public:
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     const std::optional<SceneNameConfig>& Chapters() const { return chapters_; }
+    const GameSettings& Settings() const { return settings_; }
 
 private:
     std::filesystem::path dataDir_;
     std::optional<SceneNameConfig> chapters_;
+    GameSettings settings_;
 };

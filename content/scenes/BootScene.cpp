@@ -8,4 +8,7 @@ void BuildBootScene(const ContentPack& pack) {
     auto* shell = engine::GameObject::Create("GameManager");
     auto* gameManager = shell->AddComponent<GameManager>();
     gameManager->sceneConfig = pack.Chapters();
+    gameManager->attributionKey = pack.Settings().attributionAppKey;
+    gameManager->thaiFont = engine::Font::Named("Thai");
+    gameManager->allFont = engine::Font::Named("NotoSans");
 }

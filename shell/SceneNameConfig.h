@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The authored chapter list: scene names in story order, indexed by GameData.sceneIndex.
+// A JSON asset of the content pack: {"flagIndex": 0, "sceneNames": ["Chapter1", ...]}.
+class SceneNameConfig {
+public:
+    int flagIndex = 0;
+    std::vector<std::string> sceneNames;
+
+    // Empty (with the reason logged) when the asset is missing or malformed.
+    static std::optional<SceneNameConfig> Load(const std::filesystem::path& file);
+    static std::optional<SceneNameConfig> Parse(std::string_view json, std::string_view origin);
+};
