@@ -1,0 +1,7 @@
+#include "shell/ui/UIBase.h"
+
+#include "engine/core/GameObject.h"
+
+void UIBase::Show() { gameObject().SetActive(true); }
+
+void UIBase::Hide() { gameObject().SetActive(false); }
