@@ -1,0 +1,114 @@
+#include "engine/tween/TweenCore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/tween/SequenceCore.h"
+
+namespace engine {
+
+void TweenCore::SetTarget(const Object* target) {
+    target_ = target;
+    targetIdentity_ = target;
+}
+
+TweenCore& TweenCore::Root() {
+    TweenCore* node = this;
+    while (node->parent != nullptr) node = node->parent;
+    return *node;
+}
+
+bool TweenCore::Stopped() {
+    const TweenCore& root = Root();
+    return root.killed || root.targetLost;
+}
+
+void TweenCore::Call(const std::function<void()>& callback) {
+    if (!callback) return;
+    // A copy: the callback may replace itself through its handle while it runs.
+    const std::function<void()> copy = callback;
+    copy();
+}
+
+TweenCore::Place TweenCore::Locate(double position) const {
+    const double duration = loopDuration_;
+    const double local = std::max(position - delay, 0.0);
+    if (duration <= 0) return {LoopCount() - 1, 0};
+    if (loops >= 0) {
+        if (local >= LoopCount() * duration - kTimeEpsilon) return {LoopCount() - 1, duration};
+        if (loops <= 1) return {0, local};
+    }
+    if (local <= 0) return {0, 0};
+    const auto loop = static_cast<std::int64_t>(std::ceil(local / duration)) - 1;
+    return {loop, std::clamp(local - static_cast<double>(loop) * duration, 0.0, duration)};
+}
+
+void TweenCore::Goto(double from, double to) {
+    if (TargetGone()) {
+        Root().targetLost = true;
+        return;
+    }
+    elapsed = std::max(to, 0.0);
+    const double duration = LoopDuration();
+    const double start = delay - kTimeEpsilon;
+    if (!Backwards(from, to)) {
+        if (to < start) return;
+        const Place a = from < start ? Place{0, -1} : Locate(from);
+        const Place b = Locate(to);
+        for (std::int64_t loop = a.loop; loop <= b.loop; ++loop) {
+            Render(loop, loop == a.loop ? a.position : -1, loop == b.loop ? b.position : duration);
+            if (Stopped()) return;
+        }
+    } else {
+        if (from < start) return;
+        const Place a = Locate(from);
+        const Place b = to < start ? Place{0, 0} : Locate(to);
+        for (std::int64_t loop = a.loop; loop >= b.loop; --loop) {
+            Render(loop, loop == a.loop ? a.position : duration, loop == b.loop ? b.position : 0);
+            if (Stopped()) return;
+        }
+    }
+}
+
+void TweenCore::Advance(double from, double to) {
+    Goto(from, to);
+    if (Stopped()) return;
+    if (to >= delay - kTimeEpsilon) Call(onUpdate);
+    if (Stopped() || Endless()) return;
+    const double end = Span() - kTimeEpsilon;
+    if (to >= end && from < end) {
+        complete = true;
+        Call(onComplete);
+    }
+}
+
+void TweenCore::Step(double seconds) {
+    const double from = begun ? elapsed : -1;
+    begun = true;
+    Advance(from, elapsed + seconds);
+}
+
+void TweenCore::CompleteNow() {
+    if (complete || Stopped()) return;
+    const double from = begun ? elapsed : -1;
+    begun = true;
+    if (!Endless()) {
+        Advance(from, Span());
+        return;
+    }
+    // The end of the loop now playing.
+    const auto loop = static_cast<double>(from < 0 ? 0 : Locate(from).loop);
+    Advance(from, delay + (loop + 1) * LoopDuration());
+    if (Stopped()) return;
+    complete = true;
+    Call(onComplete);
+}
+
+void TweenCore::Rewind() {
+    if (begun) Goto(elapsed, 0);
+    elapsed = 0;
+    begun = false;
+    complete = false;
+}
+
+}  // namespace engine
