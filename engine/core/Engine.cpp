@@ -34,6 +34,7 @@ void Engine::Step(double unscaledDelta) {
     mainThread_.Drain();
     const int fixedSteps = clock_.BeginFrame(unscaledDelta);
     input_.BeginFrame();
+    RunSystems(FramePhase::Input);
 
     for (int step = 0; step < fixedSteps; ++step) {
         clock_.AdvanceFixedStep();

@@ -25,7 +25,8 @@ namespace engine {
 // One frame (Step) runs, in this order:
 //   1. work posted to the main-thread queue;
 //   2. the clock advances (scaled and unscaled time, the frame count) and the injected input
-//      of this frame becomes current;
+//      of this frame becomes current; then the Input systems run (interface touch routing,
+//      so a click's listeners run before this frame's FixedUpdate and Update);
 //   3. each fixed step the frame holds: FixedUpdate callbacks, routines waiting for a fixed
 //      step, then the FixedStep systems (none when the time scale is 0);
 //   4. Start of every component enabled since the last frame;

@@ -4,6 +4,7 @@ namespace engine {
 
 // Points of the frame at which engine systems (animation, tweens, timelines, interface) run.
 enum class FramePhase {
+    Input,       // once per frame, right after this frame's input became current
     FixedStep,   // once per fixed step, after the FixedUpdate callbacks
     Animation,   // after Update and the frame's routines
     Late,        // after LateUpdate

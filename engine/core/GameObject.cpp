@@ -39,6 +39,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent, TransformKin
         raw->scene_ = &scene;
         scene.roots_.push_back(std::move(object));
     }
+    // An interface element starts laid out in its parent's rectangle, so every view of its
+    // position agrees from the first moment.
+    if (kind == TransformKind::Rect) {
+        static_cast<RectTransform&>(*raw->transform_).ForceUpdateRectTransforms();
+    }
     return raw;
 }
 

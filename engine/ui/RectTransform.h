@@ -1,24 +1,156 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Affine.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
-// The transform of an interface element: a rectangle of `sizeDelta` around its pivot. Anchors
-// sit at the parent's centre, so the anchored position is the local position's x and y.
-class RectTransform : public Transform {
+class Canvas;
+class CanvasGroup;
+class DrawList;
+class GameObject;
+class Graphic;
+class GraphicRaycaster;
+class RectMask;
+
+// The transform of an interface element: a rectangle placed in its parent's rectangle.
+//
+// Interface space: world positions of interface elements are screen pixels, origin at the
+// bottom-left corner of the screen. A root canvas (a canvas at the top of an interface tree:
+// its parent, if any, is no interface object) covers the device screen: its rectangle is the
+// screen size divided by the canvas's scale factor (CanvasScaler: reference units to pixels),
+// centred on the screen and scaled up by that factor.
+//
+// Anchors are fractions of the parent's rectangle (both at its centre by default). The size is
+// the anchors' span of the parent plus `sizeDelta`; the anchored position is where the pivot
+// sits, measured from the anchor reference point (the point of the anchor span at the pivot's
+// fractions). Changing the anchors, the pivot or the parent's size keeps the anchored position
+// and moves the element.
+//
+// `localPosition` stays the pivot's place in the parent's space (origin at the parent's pivot),
+// which Transform's views read. The interface brings it in line with the anchored position
+// (lays the element out) at the start of every frame, while routing touches and reading the
+// screen, on every RectTransform setter and on Canvas::ForceUpdateCanvases(); the reads below
+// are current at any time. A new element starts at its anchor reference point (anchored
+// position 0); moved to another parent, it keeps its local position.
+class RectTransform final : public Transform {
 public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5f, 0.5f};
 
-    Vector2 anchoredPosition() const { return localPosition.XY(); }
-    void SetAnchoredPosition(Vector2 position) {
-        localPosition.x = position.x;
-        localPosition.y = position.y;
+    // The interface transform of an object; null when it was made with a plain transform.
+    static RectTransform* Of(const GameObject& object);
+    static RectTransform* Of(const Component& component);
+
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 position);
+
+    // The rectangle in the element's own space (the pivot at the origin).
+    Rect rect() const;
+    // Sets sizeDelta so that the rectangle has this size under the current anchors.
+    void SetSize(Vector2 size);
+    // Covers the parent's rectangle exactly: anchors on its corners, no margins.
+    void FillParent();
+
+    // World placement in interface space, screen pixels.
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Affine worldMatrix() const;
+    // Bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> worldCorners() const;
+    // The part of the screen the element covers (the bounding box of its corners).
+    Rect screenRect() const;
+    // The point of this rectangle's space under a screen point; none when seen edge-on.
+    std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screen) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    // The canvas the element draws on: the nearest at or above it.
+    Canvas* canvas() const;
+
+    // Lays the element out in its parent now (done when it is made and at each frame start).
+    void ForceUpdateRectTransforms() { Layout(); }
+
+private:
+    friend class Canvas;
+    friend class CanvasGroup;
+    friend class DrawList;
+    friend class Graphic;
+    friend class GraphicRaycaster;
+    friend class RectMask;
+
+    // The interface components on this object, registered from their Awake for quick walks.
+    struct Parts {
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        GraphicRaycaster* raycaster = nullptr;
+        RectMask* mask = nullptr;
+    };
+
+    // An interface component of this object registers from its Awake and leaves on destroy.
+    template <class T>
+    static void AttachPart(T& part, T* Parts::*slot, const char* kind) {
+        if (RectTransform* rect = Of(part)) rect->parts_.*slot = &part;
+        else WarnNotInterface(part, kind);
     }
-    Vector3 anchoredPosition3D() const { return localPosition; }
-    void SetAnchoredPosition3D(Vector3 position) { localPosition = position; }
+    template <class T>
+    static void DetachPart(T& part, T* Parts::*slot) {
+        if (RectTransform* rect = Of(part); rect != nullptr && rect->parts_.*slot == &part) {
+            rect->parts_.*slot = nullptr;
+        }
+    }
+    static void WarnNotInterface(const Component& part, const char* kind);
+
+    RectTransform* rectParent() const;
+    // The root canvas on this object, when it is one (it is then sized by the screen).
+    Canvas* rootCanvasHere() const;
+    // The anchor reference point in the parent's space. Inline: the interface walks call it
+    // for every element.
+    Vector2 ReferencePoint(const Rect& parentRect) const {
+        const float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+        const float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+        return {parentRect.x + fx * parentRect.width, parentRect.y + fy * parentRect.height};
+    }
+    // The rectangle this element has inside a parent rectangle of that size.
+    Rect RectIn(Vector2 parentSize) const {
+        const float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+        const float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+        return {-pivot.x * w, -pivot.y * h, w, h};
+    }
+    // How far localPosition moves when laid out against this reference point: with it, so the
+    // anchored position stays; not at all after a parent change.
+    Vector2 LayoutShift(const Transform* up, Vector2 ref) const {
+        if (!laidOut_) return ref;
+        return layoutParent_ == up ? ref - layoutReference_ : Vector2{};
+    }
+    void LayoutIn(const Transform* up, const Rect& parentRect) {
+        const Vector2 ref = ReferencePoint(parentRect);
+        const Vector2 shift = LayoutShift(up, ref);
+        localPosition.x += shift.x;
+        localPosition.y += shift.y;
+        layoutReference_ = ref;
+        layoutParent_ = up;
+        laidOut_ = true;
+    }
+    Vector3 LaidOutLocalPosition() const;
+    void Layout();
+    void LayoutChain();
+    void LayoutSubtree(const Rect& ownRect);
+
+    Parts parts_;
+    Vector2 layoutReference_;
+    // Compared by identity only, never followed.
+    const Transform* layoutParent_ = nullptr;
+    bool laidOut_ = false;
 };
 
 }  // namespace engine

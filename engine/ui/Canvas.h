@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Affine.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A drawing layer of the interface, on an interface object. A root canvas (at the top of an
+// interface tree) covers the screen (see RectTransform for the interface space). Canvases draw
+// in order of their sorting order, equal orders in hierarchy order; inside one canvas, later
+// elements in hierarchy order draw on top. A nested canvas draws as part of its parent's
+// layer unless `overrideSorting` gives it its own layer at its own `sortingOrder`. A disabled
+// canvas draws nothing of its subtree. Touches reach a canvas's elements only through a
+// GraphicRaycaster on the nearest canvas above them.
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    RectTransform* rectTransform() const;
+    bool isRootCanvas() const;
+    // The root canvas of this canvas's interface tree (itself when it is one); null when the
+    // tree has no canvas at its top, and so is not drawn.
+    Canvas* rootCanvas() const;
+    // Screen pixels per canvas unit, set by the root canvas's CanvasScaler (1 without one).
+    float scaleFactor() const;
+    // The sorting order this canvas's elements draw at: its own for a root or overriding
+    // canvas, otherwise its parent canvas's.
+    int drawOrder() const;
+
+    // Lays out every interface element now (otherwise done at the start of each frame).
+    static void ForceUpdateCanvases();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class DrawList;
+    friend class RectTransform;
+
+    Vector2 ScreenSize() const;
+    // The root canvas's size in canvas units.
+    Vector2 CanvasSize() const;
+    // Where a root canvas sits on the screen: centred, scaled by the scale factor.
+    Affine ScreenPlacement() const;
+    // Makes a root canvas's transform cover the screen.
+    void Drive();
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+Affine LocalPlacement(Vector3 position, const Transform& t) {
+    return Affine::TRS(position, t.localRotation, t.localScale);
+}
+
+Affine WorldOf(const Transform& t) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) return rect->worldMatrix();
+    const Affine local = LocalPlacement(t.localPosition, t);
+    const Transform* up = t.parent();
+    return up != nullptr ? WorldOf(*up) * local : local;
+}
+
+}  // namespace
+
+RectTransform* RectTransform::Of(const GameObject& object) {
+    return dynamic_cast<RectTransform*>(&object.transform());
+}
+
+RectTransform* RectTransform::Of(const Component& component) {
+    return Of(component.gameObject());
+}
+
+void RectTransform::WarnNotInterface(const Component& part, const char* kind) {
+    Debug::LogWarning(std::string(kind) + " on '" + part.gameObject().name +
+                      "' needs an interface object (RectTransform); it has no effect");
+}
+
+RectTransform* RectTransform::rectParent() const {
+    Transform* up = parent();
+    return up != nullptr && typeid(*up) == typeid(RectTransform) ? static_cast<RectTransform*>(up)
+                                                                  : nullptr;
+}
+
+Canvas* RectTransform::rootCanvasHere() const {
+    return rectParent() == nullptr ? GetComponent<Canvas>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    if (const RectTransform* up = rectParent()) return RectIn(up->rect().size());
+    if (const Canvas* root = rootCanvasHere()) {
+        const Vector2 size = root->CanvasSize();
+        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+    }
+    return RectIn({0, 0});
+}
+
+Vector3 RectTransform::LaidOutLocalPosition() const {
+    const RectTransform* up = rectParent();
+    if (up == nullptr) return localPosition;
+    const Vector2 shift = LayoutShift(up, ReferencePoint(up->rect()));
+    return {localPosition.x + shift.x, localPosition.y + shift.y, localPosition.z};
+}
+
+void RectTransform::Layout() {
+    if (RectTransform* up = rectParent()) {
+        LayoutIn(up, up->rect());
+        return;
+    }
+    if (Canvas* root = rootCanvasHere()) root->Drive();
+    layoutReference_ = {};
+    layoutParent_ = parent();
+    laidOut_ = true;
+}
+
+void RectTransform::LayoutChain() {
+    if (RectTransform* up = rectParent()) up->LayoutChain();
+    Layout();
+}
+
+void RectTransform::LayoutSubtree(const Rect& ownRect) {
+    for (const auto& child : gameObject().children()) {
+        if (!child->activeSelf()) continue;
+        Transform& t = child->transform();
+        if (typeid(t) != typeid(RectTransform)) continue;
+        auto& rect = static_cast<RectTransform&>(t);
+        rect.LayoutIn(this, ownRect);
+        rect.LayoutSubtree(rect.RectIn(ownRect.size()));
+    }
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const RectTransform* up = rectParent();
+    const Vector2 ref = up != nullptr ? ReferencePoint(up->rect()) : Vector2{};
+    return LaidOutLocalPosition().XY() - ref;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Layout();
+    localPosition.x = position.x + layoutReference_.x;
+    localPosition.y = position.y + layoutReference_.y;
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    const Vector2 a = anchoredPosition();
+    return {a.x, a.y, localPosition.z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 position) {
+    SetAnchoredPosition(position.XY());
+    localPosition.z = position.z;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    const RectTransform* up = rectParent();
+    const Vector2 parentSize = up != nullptr ? up->rect().size() : Vector2{};
+    sizeDelta = {size.x - parentSize.x * (anchorMax.x - anchorMin.x),
+                 size.y - parentSize.y * (anchorMax.y - anchorMin.y)};
+}
+
+void RectTransform::FillParent() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    SetAnchoredPosition({0, 0});
+}
+
+Affine RectTransform::worldMatrix() const {
+    if (const RectTransform* up = rectParent()) {
+        return up->worldMatrix() * LocalPlacement(LaidOutLocalPosition(), *this);
+    }
+    if (const Canvas* root = rootCanvasHere()) return root->ScreenPlacement();
+    const Affine local = LocalPlacement(localPosition, *this);
+    const Transform* up = parent();
+    return up != nullptr ? WorldOf(*up) * local : local;
+}
+
+Vector3 RectTransform::position() const { return worldMatrix().t; }
+
+void RectTransform::SetPosition(Vector3 world) {
+    LayoutChain();
+    Transform::SetPosition(world);
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    const Rect r = rect();
+    const Affine m = worldMatrix();
+    return {m.Apply({r.xMin(), r.yMin(), 0}), m.Apply({r.xMin(), r.yMax(), 0}),
+            m.Apply({r.xMax(), r.yMax(), 0}), m.Apply({r.xMax(), r.yMin(), 0})};
+}
+
+Rect RectTransform::screenRect() const {
+    const auto corners = worldCorners();
+    Vector2 lo = corners[0].XY();
+    Vector2 hi = lo;
+    for (const Vector3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screen) const {
+    Vector2 local;
+    if (!ScreenMap(worldMatrix()).Inverse(screen, local)) return std::nullopt;
+    return local;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    const auto local = ScreenPointToLocalPoint(screen);
+    return local.has_value() && rect().Contains(*local);
+}
+
+Canvas* RectTransform::canvas() const {
+    for (const RectTransform* r = this; r != nullptr; r = r->rectParent()) {
+        if (Canvas* found = r->GetComponent<Canvas>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+std::vector<std::string> gOrder;
+
+class PhaseRecorder : public engine::FrameSystem {
+public:
+    void Tick(engine::FramePhase phase) override {
+        switch (phase) {
+            case engine::FramePhase::Input:
+                gOrder.push_back(engine::Engine::Current().Input().PointerWentDown() ? "Input(down)"
+                                                                                     : "Input");
+                break;
+            case engine::FramePhase::FixedStep:
+                gOrder.push_back("FixedStep");
+                break;
+            case engine::FramePhase::Animation:
+                gOrder.push_back("Animation");
+                break;
+            case engine::FramePhase::Late:
+                gOrder.push_back("Late");
+                break;
+        }
+    }
+    bool HasWorkWithin(double) const override { return false; }
+};
+
+class UpdateRecorder : public engine::Component {
+protected:
+    void FixedUpdate() override { gOrder.push_back("FixedUpdate"); }
+    void Update() override { gOrder.push_back("Update"); }
+};
+
+TEST(FrameSystemTest, InputSystemsSeeTheFramesInputBeforeFixedStepsAndUpdate) {
+    gOrder.clear();
+    testing_support::TestEngine engine;
+    engine::GameObject::Create("Recorder")->AddComponent<UpdateRecorder>();
+    engine->System<PhaseRecorder>();
+    engine.Step();  // no fixed step in the first 1/60 s
+    gOrder.clear();
+    engine->Input().PointerDown({10, 10});
+    engine.Step();
+    EXPECT_EQ(gOrder, (std::vector<std::string>{"Input(down)", "FixedUpdate", "FixedStep", "Update",
+                                                "Animation", "Late"}));
+}
+
+}  // namespace
