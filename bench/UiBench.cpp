@@ -44,8 +44,8 @@ void BuildOverlay(int& clicks) {
 }
 
 // One touch (its press and its release) routed through the 500 elements, as the event system
-// does in the Input phase of two frames, layout included. Argument 0 touches a button of the
-// top panel; 1 touches the background of the bottom panel, past every other element.
+// does in the Input phase of two frames. Argument 0 taps a button of the top panel; 1 taps the
+// background of the bottom panel, so the walk passes every other element.
 void BM_RouteTouchThroughFiveHundredElements(benchmark::State& state) {
     testing_support::TestEngine engine;
     int clicks = 0;
@@ -53,7 +53,8 @@ void BM_RouteTouchThroughFiveHundredElements(benchmark::State& state) {
     engine.Step();
     auto& input = engine->Input();
     engine::EventSystem& events = engine::EventSystem::Current();
-    const engine::Vector2 point = state.range(0) == 0 ? engine::Vector2{140, 260} : engine::Vector2{40, 40};
+    const engine::Vector2 point =
+        state.range(0) == 0 ? engine::Vector2{140, 260} : engine::Vector2{40, 40};
     for (auto _ : state) {
         input.PointerDown(point);
         input.BeginFrame();
@@ -66,7 +67,7 @@ void BM_RouteTouchThroughFiveHundredElements(benchmark::State& state) {
 }
 BENCHMARK(BM_RouteTouchThroughFiveHundredElements)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The layout every frame runs over the 500 elements.
+// The layout that ends every frame, over the 500 elements.
 void BM_LayOutFiveHundredElements(benchmark::State& state) {
     testing_support::TestEngine engine;
     int clicks = 0;

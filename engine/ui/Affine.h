@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -42,13 +43,13 @@ struct Affine {
         Affine r;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                r.m[i][j] = m[i][0] * inner.m[0][j] + m[i][1] * inner.m[1][j] + m[i][2] * inner.m[2][j];
+                r.m[i][j] =
+                    m[i][0] * inner.m[0][j] + m[i][1] * inner.m[1][j] + m[i][2] * inner.m[2][j];
             }
         }
         r.t = Apply(inner.t);
         return r;
     }
-
 };
 
 // Where an Affine puts its local plane z = 0 on the screen, seen straight along z as the
@@ -62,6 +63,15 @@ struct ScreenMap {
         : a(world.m[0][0]), b(world.m[0][1]), c(world.m[1][0]), d(world.m[1][1]), t(world.t.XY()) {}
 
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + t.x, c * p.x + d * p.y + t.y}; }
+    // Whether a screen point falls on a rectangle of the local plane.
+    bool Covers(const Rect& local, Vector2 point) const {
+        if (b == 0 && c == 0 && a > 0 && d > 0) {  // unturned, unmirrored: no division needed
+            return point.x >= t.x + a * local.xMin() && point.x <= t.x + a * local.xMax() &&
+                   point.y >= t.y + d * local.yMin() && point.y <= t.y + d * local.yMax();
+        }
+        Vector2 inside;
+        return Inverse(point, inside) && local.Contains(inside);
+    }
     // The local point under a screen point; false when the plane is seen edge-on.
     bool Inverse(Vector2 screen, Vector2& local) const {
         const float det = a * d - b * c;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(*this); }
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Of(*this);
+}
 
 bool Canvas::isRootCanvas() const {
     const RectTransform* rect = rectTransform();
@@ -88,14 +90,20 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
-void Canvas::Awake() { RectTransform::AttachPart(*this, &RectTransform::Parts::canvas, "Canvas"); }
+void Canvas::Awake() {
+    RectTransform::AttachPart(*this, &RectTransform::Parts::canvas, "Canvas");
+}
 
 void Canvas::OnEnable() {
     if (rectTransform() != nullptr) EventSystem::Current().AddCanvas(*this);
 }
 
-void Canvas::OnDisable() { EventSystem::Current().RemoveCanvas(*this); }
+void Canvas::OnDisable() {
+    EventSystem::Current().RemoveCanvas(*this);
+}
 
-void Canvas::OnDestroy() { RectTransform::DetachPart(*this, &RectTransform::Parts::canvas); }
+void Canvas::OnDestroy() {
+    RectTransform::DetachPart(*this, &RectTransform::Parts::canvas);
+}
 
 }  // namespace engine

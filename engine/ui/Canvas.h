@@ -31,7 +31,7 @@ public:
     // canvas, otherwise its parent canvas's.
     int drawOrder() const;
 
-    // Lays out every interface element now (otherwise done at the start of each frame).
+    // Lays out every interface element now (otherwise done at the end of each frame).
     static void ForceUpdateCanvases();
 
 protected:

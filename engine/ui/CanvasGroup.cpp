@@ -8,6 +8,8 @@ void CanvasGroup::Awake() {
     RectTransform::AttachPart(*this, &RectTransform::Parts::group, "CanvasGroup");
 }
 
-void CanvasGroup::OnDestroy() { RectTransform::DetachPart(*this, &RectTransform::Parts::group); }
+void CanvasGroup::OnDestroy() {
+    RectTransform::DetachPart(*this, &RectTransform::Parts::group);
+}
 
 }  // namespace engine

@@ -48,14 +48,16 @@ std::vector<std::size_t> HierarchyPath(const GameObject& object) {
 }  // namespace
 
 bool DrawList::Element::Contains(Vector2 point) const {
-    if (clipped && !clip.Contains(point)) return false;
-    Vector2 inside;
-    return screen.Inverse(point, inside) && local.Contains(inside);
+    return (!clipped || clip.Contains(point)) && screen.Covers(local, point);
 }
 
-Rect DrawList::Element::ScreenBounds() const { return Bounds(screen, local); }
+Rect DrawList::Element::ScreenBounds() const {
+    return Bounds(screen, local);
+}
 
-Vector2 DrawList::Element::ScreenCenter() const { return screen.Apply(local.center()); }
+Vector2 DrawList::Element::ScreenCenter() const {
+    return screen.Apply(local.center());
+}
 
 void DrawList::ApplyParts(const RectTransform& node, State& state) {
     const RectTransform::Parts& parts = node.parts_;
@@ -81,7 +83,8 @@ void DrawList::Enter(RectTransform& node, const RectTransform& parent, const Sta
     if (Unrotated(node)) {
         state.world.t = outer.world.Apply(node.localPosition);
     } else {
-        state.world = outer.world * Affine::TRS(node.localPosition, node.localRotation, node.localScale);
+        state.world =
+            outer.world * Affine::TRS(node.localPosition, node.localRotation, node.localScale);
     }
     state.rect = node.RectIn(outer.rect.size());
     ApplyParts(node, state);
@@ -114,14 +117,16 @@ RectTransform* DrawList::InLayer(const GameObject& child) {
     if (typeid(t) != typeid(RectTransform)) return nullptr;
     auto& rect = static_cast<RectTransform&>(t);
     // A disabled canvas draws nothing; an overriding one is a layer of its own.
-    if (const Canvas* canvas = rect.parts_.canvas; canvas != nullptr && (!canvas->enabled() || canvas->overrideSorting)) {
+    if (const Canvas* canvas = rect.parts_.canvas;
+        canvas != nullptr && (!canvas->enabled() || canvas->overrideSorting)) {
         return nullptr;
     }
     return &rect;
 }
 
 void DrawList::Visit(RectTransform& node, const State& state) {
-    if (Graphic* graphic = node.parts_.graphic; graphic != nullptr && graphic->isActiveAndEnabled()) {
+    if (Graphic* graphic = node.parts_.graphic;
+        graphic != nullptr && graphic->isActiveAndEnabled()) {
         Element& e = elements_.emplace_back();
         e.graphic = graphic;
         e.rect = &node;
@@ -155,9 +160,8 @@ Graphic* DrawList::HitIn(RectTransform& node, const State& state, Vector2 point)
     }
     // The geometry first: it is at hand, the graphic's flags are another object away.
     Graphic* graphic = node.parts_.graphic;
-    Vector2 inside;
-    if (graphic == nullptr || !state.raycaster || !ScreenMap(state.world).Inverse(point, inside) ||
-        !state.rect.Contains(inside)) {
+    if (graphic == nullptr || !state.raycaster ||
+        !ScreenMap(state.world).Covers(state.rect, point)) {
         return nullptr;
     }
     return graphic->raycastTarget && graphic->isActiveAndEnabled() ? graphic : nullptr;

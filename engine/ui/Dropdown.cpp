@@ -41,9 +41,13 @@ void Dropdown::Set(int index, bool notify) {
     if (changed && notify) onValueChanged.Raise(value_);
 }
 
-void Dropdown::SetValue(int index) { Set(index, true); }
+void Dropdown::SetValue(int index) {
+    Set(index, true);
+}
 
-void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+void Dropdown::SetValueWithoutNotify(int index) {
+    Set(index, false);
+}
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) options.push_back({text, nullptr});
@@ -94,8 +98,8 @@ void Dropdown::Show() {
     listRect->SetAnchoredPosition({0, 0});
     list->AddComponent<Image>();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = GameObject::Create(
-            "Item " + std::to_string(i) + ": " + options[i].text, listRect, kRect);
+        GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text,
+                                              listRect, kRect);
         RectTransform* itemRect = RectTransform::Of(*item);
         itemRect->anchorMin = {0, 1};
         itemRect->anchorMax = {1, 1};
@@ -127,6 +131,8 @@ void Dropdown::Hide() {
     blocker_ = nullptr;
 }
 
-void Dropdown::OnDisable() { Hide(); }
+void Dropdown::OnDisable() {
+    Hide();
+}
 
 }  // namespace engine

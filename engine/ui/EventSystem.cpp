@@ -11,7 +11,9 @@
 
 namespace engine {
 
-EventSystem& EventSystem::Current() { return Engine::Current().System<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return Engine::Current().System<EventSystem>();
+}
 
 void EventSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
@@ -19,12 +21,18 @@ void EventSystem::AddCanvas(Canvas& canvas) {
     }
 }
 
-void EventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void EventSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 void EventSystem::Tick(FramePhase phase) {
+    if (phase == FramePhase::Late) {
+        // The frame's changes are in: leave the interface laid out for the next one.
+        Canvas::ForceUpdateCanvases();
+        return;
+    }
     if (phase != FramePhase::Input) return;
     over_.clear();
-    Canvas::ForceUpdateCanvases();
     const std::vector<Touch> touches = Engine::Current().Input().Touches();
     if (!touches.empty() || !pointers_.empty()) Route(touches);
 }
@@ -52,8 +60,10 @@ void EventSystem::Route(const std::vector<Touch>& touches) {
             pointer.fingerId = touch.fingerId;
             pointer.position = pointer.pressPosition = touch.position;
             Press(pointer, target);
-            if (touch.phase == TouchPhase::Ended) Release(pointer, HitNow(touch.position));
-            else pointers_.push_back(pointer);
+            if (touch.phase == TouchPhase::Ended)
+                Release(pointer, HitNow(touch.position));
+            else
+                pointers_.push_back(pointer);
             continue;
         }
         // Handlers cannot reach the pointer list, so the iterator stays valid.
@@ -73,7 +83,9 @@ GameObject* EventSystem::HitNow(Vector2 screen) {
     return hit != nullptr ? &hit->gameObject() : nullptr;
 }
 
-GameObject* EventSystem::Raycast(Vector2 screen) { return HitNow(screen); }
+GameObject* EventSystem::Raycast(Vector2 screen) {
+    return HitNow(screen);
+}
 
 PointerHandler* EventSystem::FindHandler(GameObject* from, PointerEvents kind) {
     for (GameObject* object = from; object != nullptr; object = object->parent()) {
@@ -89,6 +101,14 @@ PointerHandler* EventSystem::PressTarget(GameObject* from) {
     return down != nullptr ? down : FindHandler(from, PointerEvents::Click);
 }
 
+namespace {
+// A handler kept from an earlier event, if it can still take one.
+PointerHandler* Live(const Handle<PointerHandler>& kept) {
+    PointerHandler* handler = kept.Get();
+    return handler != nullptr && handler->isActiveAndEnabled() ? handler : nullptr;
+}
+}  // namespace
+
 PointerEventData EventSystem::EventFor(const Pointer& pointer, Vector2 delta) const {
     return {pointer.fingerId, pointer.position, delta, pointer.pressPosition, pointer.dragging};
 }
@@ -96,7 +116,7 @@ PointerEventData EventSystem::EventFor(const Pointer& pointer, Vector2 delta) co
 void EventSystem::Hover(Pointer& pointer, GameObject* target) {
     PointerHandler* now = FindHandler(target, PointerEvents::Hover);
     if (pointer.hover.Get() == now) return;
-    if (PointerHandler* old = pointer.hover.Get()) old->OnPointerExit(EventFor(pointer));
+    if (PointerHandler* old = Live(pointer.hover)) old->OnPointerExit(EventFor(pointer));
     pointer.hover = now;
     if (now != nullptr) now->OnPointerEnter(EventFor(pointer));
 }
@@ -109,8 +129,9 @@ void EventSystem::Press(Pointer& pointer, GameObject* target) {
     pointer.drag = FindHandler(touched.Get(), PointerEvents::Drag);
     pointer.eligibleForClick = true;
     pointer.dragging = false;
-    PointerHandler* press = pointer.press.Get();
-    if (press != nullptr && press->Handles(PointerEvents::Down)) press->OnPointerDown(EventFor(pointer));
+    PointerHandler* press = Live(pointer.press);
+    if (press != nullptr && press->Handles(PointerEvents::Down))
+        press->OnPointerDown(EventFor(pointer));
 }
 
 void EventSystem::Move(Pointer& pointer, Vector2 position, GameObject* target) {
@@ -121,13 +142,14 @@ void EventSystem::Move(Pointer& pointer, Vector2 position, GameObject* target) {
     if (PointerHandler* mover = FindHandler(touched.Get(), PointerEvents::Move)) {
         mover->OnPointerMove(EventFor(pointer, delta));
     }
-    if (!pointer.dragging && pointer.drag.Get() != nullptr &&
+    if (PointerHandler* drag = Live(pointer.drag);
+        drag != nullptr && !pointer.dragging &&
         Vector2::Distance(position, pointer.pressPosition) >= pixelDragThreshold) {
         pointer.dragging = true;
-        pointer.drag->OnBeginDrag(EventFor(pointer, delta));
+        drag->OnBeginDrag(EventFor(pointer, delta));
         // A drag taken by another handler (a scroll view under a button) ends the press.
         if (!(pointer.press == pointer.drag)) {
-            PointerHandler* press = pointer.press.Get();
+            PointerHandler* press = Live(pointer.press);
             if (press != nullptr && press->Handles(PointerEvents::Up)) {
                 press->OnPointerUp(EventFor(pointer, delta));
             }
@@ -135,7 +157,7 @@ void EventSystem::Move(Pointer& pointer, Vector2 position, GameObject* target) {
             pointer.eligibleForClick = false;
         }
     }
-    if (PointerHandler* drag = pointer.drag.Get(); drag != nullptr && pointer.dragging) {
+    if (PointerHandler* drag = Live(pointer.drag); drag != nullptr && pointer.dragging) {
         drag->OnDrag(EventFor(pointer, delta));
     }
 }
@@ -143,14 +165,14 @@ void EventSystem::Move(Pointer& pointer, Vector2 position, GameObject* target) {
 void EventSystem::Release(Pointer& pointer, GameObject* target) {
     const Handle<GameObject> touched(target);
     const PointerEventData data = EventFor(pointer);
-    if (PointerHandler* press = pointer.press.Get()) {
+    if (PointerHandler* press = Live(pointer.press)) {
         if (press->Handles(PointerEvents::Up)) press->OnPointerUp(data);
         PointerHandler* click = FindHandler(touched.Get(), PointerEvents::Click);
         if (pointer.eligibleForClick && click != nullptr && pointer.press.Get() == click) {
             click->OnPointerClick(data);
         }
     }
-    if (PointerHandler* drag = pointer.drag.Get(); drag != nullptr && pointer.dragging) {
+    if (PointerHandler* drag = Live(pointer.drag); drag != nullptr && pointer.dragging) {
         drag->OnEndDrag(data);
     }
     Hover(pointer, nullptr);

@@ -24,7 +24,8 @@ struct Touch;
 // A press goes to the down handler (or, without one, the click handler); a click fires when
 // the pointer goes up over the handler that took the press, unless a drag was handed to
 // another handler in between. A drag starts once the pointer is `pixelDragThreshold` pixels
-// from where it went down. Between frames it also keeps the interface laid out.
+// from where it went down. At the end of every frame (Late phase) it lays the interface out;
+// routing lays out what it walks.
 class EventSystem : public FrameSystem {
 public:
     static EventSystem& Current();

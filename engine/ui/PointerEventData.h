@@ -12,7 +12,7 @@ enum class PointerEvents : unsigned {
     Click = 1u << 2,  // up over the handler that took the down, with no drag elsewhere between
     Hover = 1u << 3,  // enter and exit
     Move = 1u << 4,
-    Drag = 1u << 5,   // begin, drag and end, once the pointer has moved past the drag threshold
+    Drag = 1u << 5,  // begin, drag and end, once the pointer has moved past the drag threshold
 };
 
 constexpr PointerEvents operator|(PointerEvents a, PointerEvents b) {

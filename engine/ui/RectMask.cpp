@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void RectMask::Awake() { RectTransform::AttachPart(*this, &RectTransform::Parts::mask, "RectMask"); }
+void RectMask::Awake() {
+    RectTransform::AttachPart(*this, &RectTransform::Parts::mask, "RectMask");
+}
 
-void RectMask::OnDestroy() { RectTransform::DetachPart(*this, &RectTransform::Parts::mask); }
+void RectMask::OnDestroy() {
+    RectTransform::DetachPart(*this, &RectTransform::Parts::mask);
+}
 
 }  // namespace engine

@@ -41,7 +41,7 @@ void RectTransform::WarnNotInterface(const Component& part, const char* kind) {
 RectTransform* RectTransform::rectParent() const {
     Transform* up = parent();
     return up != nullptr && typeid(*up) == typeid(RectTransform) ? static_cast<RectTransform*>(up)
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 Canvas* RectTransform::rootCanvasHere() const {
@@ -137,7 +137,9 @@ Affine RectTransform::worldMatrix() const {
     return up != nullptr ? WorldOf(*up) * local : local;
 }
 
-Vector3 RectTransform::position() const { return worldMatrix().t; }
+Vector3 RectTransform::position() const {
+    return worldMatrix().t;
+}
 
 void RectTransform::SetPosition(Vector3 world) {
     LayoutChain();

@@ -34,7 +34,7 @@ class RectMask;
 //
 // `localPosition` stays the pivot's place in the parent's space (origin at the parent's pivot),
 // which Transform's views read. The interface brings it in line with the anchored position
-// (lays the element out) at the start of every frame, while routing touches and reading the
+// (lays the element out) at the end of every frame, while routing touches and reading the
 // screen, on every RectTransform setter and on Canvas::ForceUpdateCanvases(); the reads below
 // are current at any time. A new element starts at its anchor reference point (anchored
 // position 0); moved to another parent, it keeps its local position.
@@ -61,7 +61,8 @@ public:
     // Covers the parent's rectangle exactly: anchors on its corners, no margins.
     void FillParent();
 
-    // World placement in interface space, screen pixels.
+    // World placement in interface space, screen pixels. These see the current layout; the
+    // same calls through a plain Transform see the last one.
     Vector3 position() const;
     void SetPosition(Vector3 world);
     Affine worldMatrix() const;
@@ -76,7 +77,7 @@ public:
     // The canvas the element draws on: the nearest at or above it.
     Canvas* canvas() const;
 
-    // Lays the element out in its parent now (done when it is made and at each frame start).
+    // Lays the element out in its parent now (done when it is made and at each frame end).
     void ForceUpdateRectTransforms() { Layout(); }
 
 private:
@@ -99,8 +100,10 @@ private:
     // An interface component of this object registers from its Awake and leaves on destroy.
     template <class T>
     static void AttachPart(T& part, T* Parts::*slot, const char* kind) {
-        if (RectTransform* rect = Of(part)) rect->parts_.*slot = &part;
-        else WarnNotInterface(part, kind);
+        if (RectTransform* rect = Of(part))
+            rect->parts_.*slot = &part;
+        else
+            WarnNotInterface(part, kind);
     }
     template <class T>
     static void DetachPart(T& part, T* Parts::*slot) {

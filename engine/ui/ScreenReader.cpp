@@ -46,7 +46,8 @@ Selectable* ControlOf(const GameObject& object) {
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
         for (Selectable* control : node->GetComponents<Selectable>()) {
             if (!control->isActiveAndEnabled()) continue;
-            if (control->Handles(PointerEvents::Click) || dynamic_cast<Slider*>(control) != nullptr) {
+            if (control->Handles(PointerEvents::Click) ||
+                dynamic_cast<Slider*>(control) != nullptr) {
                 return control;
             }
         }
@@ -61,7 +62,9 @@ bool Seen(const DrawList::Element& e, const Rect& screen) {
     return bounds.Overlaps(screen);
 }
 
-std::string Shown(const Text* text) { return text != nullptr ? text->displayedText() : std::string(); }
+std::string Shown(const Text* text) {
+    return text != nullptr ? text->displayedText() : std::string();
+}
 
 ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     ScreenItem item;
@@ -74,7 +77,8 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
         item.kind = ScreenItem::Kind::Dropdown;
         item.value = static_cast<float>(dropdown->value());
         const Text* caption = dropdown->captionText.Get();
-        item.label = Shown(caption != nullptr ? caption : control.gameObject().GetComponentInChildren<Text>());
+        item.label = Shown(
+            caption != nullptr ? caption : control.gameObject().GetComponentInChildren<Text>());
     } else {
         item.kind = ScreenItem::Kind::Button;
         item.label = Shown(control.gameObject().GetComponentInChildren<Text>());
@@ -84,7 +88,8 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
         }
     }
     const RectTransform* rect = RectTransform::Of(control);
-    item.center = rect->worldMatrix().Apply({rect->rect().center().x, rect->rect().center().y, 0}).XY();
+    item.center =
+        rect->worldMatrix().Apply({rect->rect().center().x, rect->rect().center().y, 0}).XY();
     const DrawList::Element* hit = list.Hit(item.center);
     GameObject* touched = hit != nullptr ? &hit->graphic->gameObject() : nullptr;
     item.covered = touched == nullptr || EventSystem::PressTarget(touched) != &control;
@@ -102,7 +107,9 @@ void MarkCovered(ScreenItem& item, const DrawList& list, const DrawList::Element
     item.coveredBy = PathOf(touched);
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string Number(float value) {
     char buffer[32];
@@ -141,7 +148,8 @@ std::vector<ScreenItem> ScreenReader::Read() {
                    image != nullptr && image->sprite != nullptr) {
             item.kind = ScreenItem::Kind::Image;
             item.label = image->sprite->name;
-            if (image->type == Image::Type::Filled) item.value = std::clamp(image->fillAmount, 0.0f, 1.0f);
+            if (image->type == Image::Type::Filled)
+                item.value = std::clamp(image->fillAmount, 0.0f, 1.0f);
         } else {
             continue;  // a plain coloured rectangle: a background or a blocker
         }
@@ -160,12 +168,16 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
                 out.append("[text] ");
                 quoted(item.label);
                 break;
-            case ScreenItem::Kind::Image: out.append("[image] ").append(item.label); break;
+            case ScreenItem::Kind::Image:
+                out.append("[image] ").append(item.label);
+                break;
             case ScreenItem::Kind::Button:
                 out.append("[button] ");
                 quoted(item.label);
                 break;
-            case ScreenItem::Kind::Slider: out.append("[slider] ").append(Number(item.value)); break;
+            case ScreenItem::Kind::Slider:
+                out.append("[slider] ").append(Number(item.value));
+                break;
             case ScreenItem::Kind::Dropdown:
                 out.append("[dropdown] ");
                 quoted(item.label);

@@ -8,8 +8,12 @@
 namespace engine {
 
 namespace {
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
@@ -97,7 +101,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     const RectTransform* view = View();
     RectTransform* moved = content.Get();
-    const auto start = view != nullptr ? view->ScreenPointToLocalPoint(data.position) : std::nullopt;
+    const auto start =
+        view != nullptr ? view->ScreenPointToLocalPoint(data.position) : std::nullopt;
     dragging_ = moved != nullptr && start.has_value();
     if (!dragging_) return;
     dragStartPointer_ = *start;

@@ -37,9 +37,13 @@ void Slider::Set(float newValue, bool notify) {
     if (changed && notify) onValueChanged.Raise(value);
 }
 
-void Slider::SetValue(float newValue) { Set(newValue, true); }
+void Slider::SetValue(float newValue) {
+    Set(newValue, true);
+}
 
-void Slider::SetValueWithoutNotify(float newValue) { Set(newValue, false); }
+void Slider::SetValueWithoutNotify(float newValue) {
+    Set(newValue, false);
+}
 
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
@@ -71,7 +75,9 @@ void Slider::OnDrag(const PointerEventData& data) {
     if (IsInteractable()) SetFromPointer(data.position);
 }
 
-void Slider::OnEnable() { UpdateVisuals(); }
+void Slider::OnEnable() {
+    UpdateVisuals();
+}
 
 void Slider::LateUpdate() {
     const float clamped = std::isfinite(value) ? Clamp(value) : Clamp(minValue);

@@ -32,6 +32,8 @@ std::string Text::StripRichText(std::string_view text) {
     return shown;
 }
 
-std::string Text::displayedText() const { return supportRichText ? StripRichText(text) : text; }
+std::string Text::displayedText() const {
+    return supportRichText ? StripRichText(text) : text;
+}
 
 }  // namespace engine

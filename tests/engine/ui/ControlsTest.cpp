@@ -44,8 +44,8 @@ TEST_F(ControlsTest, SliderClampsItsValueAndTellsListenersOfChanges) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 1.5f, 1},    {0, 1, false, -0.25f, 0}, {0, 1, false, 0.3f, 0.3f},
-        {0, 10, true, 3.6f, 4},    {0, 10, true, 12, 10},    {10, 0, false, 5, 5},
+        {0, 1, false, 1.5f, 1}, {0, 1, false, -0.25f, 0}, {0, 1, false, 0.3f, 0.3f},
+        {0, 10, true, 3.6f, 4}, {0, 10, true, 12, 10},    {10, 0, false, 5, 5},
     };
     Slider* slider = MakeSlider();
     for (const Case& c : cases) {
@@ -64,7 +64,8 @@ TEST_F(ControlsTest, SliderClampsItsValueAndTellsListenersOfChanges) {
     slider->SetValue(0.5f);
     slider->SetValue(0.5f);
     slider->SetValueWithoutNotify(0.7f);
-    EXPECT_EQ(changes, std::vector<float>{0.5f}) << "only real changes are told, and only by SetValue";
+    EXPECT_EQ(changes, std::vector<float>{0.5f})
+        << "only real changes are told, and only by SetValue";
 
     engine::LogCapture log;
     slider->SetValue(std::numeric_limits<float>::quiet_NaN());
@@ -159,6 +160,19 @@ TEST_F(DropdownTest, ValueStaysWithinTheOptions) {
     EXPECT_EQ(chosen, std::vector<int>{2}) << "clearing tells no listener";
     dropdown->SetValue(3);
     EXPECT_EQ(dropdown->value(), 0);
+}
+
+TEST_F(DropdownTest, HidingTheDropDownTakesItsListAndBlockerAway) {
+    Dropdown* dropdown = MakeDropdown();
+    MakeButton("Elsewhere", canvas, {0, -500});
+    Press("English");
+    ASSERT_TRUE(dropdown->IsExpanded());
+    dropdown->gameObject().SetActive(false);
+    engine.Step();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(engine->FindGameObject("Blocker"), nullptr);
+    Tap(Screen({0, -500}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Elsewhere"});
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -63,12 +63,13 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDecideTheScreenRectangle) {
         Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
         Rect expected;  // on the 1080 x 1920 screen, scale 1
     };
+    constexpr float h = 0.5f;
     const Case cases[] = {
-        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {10, 20}, {450, 930, 200, 100}},
-        {"bottom-left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {0, 0}, {540, 960, 200, 100}},
-        {"top edge", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, 100}, {0, -30}, {440, 1790, 200, 100}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, -200}, {0, 0}, {50, 100, 980, 1720}},
-        {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 10}, {0, 10, 1080, 150}},
+        {"centre", {h, h}, {h, h}, {h, h}, {200, 100}, {10, 20}, {450, 930, 200, 100}},
+        {"bottom-left pivot", {h, h}, {h, h}, {0, 0}, {200, 100}, {0, 0}, {540, 960, 200, 100}},
+        {"top edge", {h, 1}, {h, 1}, {h, 1}, {200, 100}, {0, -30}, {440, 1790, 200, 100}},
+        {"stretched, margins", {0, 0}, {1, 1}, {h, h}, {-100, -200}, {0, 0}, {50, 100, 980, 1720}},
+        {"along the bottom", {0, 0}, {1, 0}, {h, 0}, {0, 150}, {0, 10}, {0, 10, 1080, 150}},
     };
     auto* canvas = MakeCanvas("Overlay");
     for (const Case& c : cases) {
@@ -84,7 +85,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDecideTheScreenRectangle) {
     }
 }
 
-TEST_F(RectTransformTest, ScreenChangesKeepAnchoredPositionsAndReachTransformViewsNextFrame) {
+TEST_F(RectTransformTest, ScreenChangesKeepAnchoredPositionsAndReachTransformViewsByTheFrameEnd) {
     auto* canvas = MakeCanvas("Overlay");
     auto* corner = RectTransform::Of(*MakeRect("Corner", canvas, {}, {100, 100}));
     corner->anchorMin = corner->anchorMax = {1, 0};
@@ -98,7 +99,7 @@ TEST_F(RectTransformTest, ScreenChangesKeepAnchoredPositionsAndReachTransformVie
     top->anchorMin = top->anchorMax = {0.5f, 1};
     top->SetAnchoredPosition({0, -50});
     ExpectNear(top->position(), {540, 2350, 0});
-    engine.Step();  // the frame's layout brings the plain transform view in line
+    engine.Step();  // the end-of-frame layout brings the plain transform view in line
     const engine::Transform& plain = *top;
     ExpectNear(plain.position(), {540, 2350, 0});
 }

@@ -23,7 +23,8 @@ protected:
         GameObject* overlay = MakeCanvas("Overlay");
         GameObject* panel = MakeRect("LevelPanel", overlay, {}, {0, 0});
         RectTransform::Of(*panel)->FillParent();
-        MakeRect("Title", panel, {0, 600}, {600, 100})->AddComponent<engine::Text>("<b>Level</b> 3");
+        MakeRect("Title", panel, {0, 600}, {600, 100})
+            ->AddComponent<engine::Text>("<b>Level</b> 3");
         MakeImage("Coin", panel, {-400, 600}, {80, 80})->sprite = Sprite::Named("coin");
         continueButton = MakeButton("ContinueButton", panel, {0, -200}, {300, 120}, "Continue");
         MakeRect("Price", &continueButton->gameObject(), {0, -40}, {100, 40})
@@ -120,7 +121,8 @@ TEST_F(ScreenReaderTest, ButtonUnderAnInvisibleBlockerIsCoveredAndNotPressed) {
 
     const auto result = ScreenReader::Press("Continue");
     EXPECT_FALSE(result.pressed);
-    EXPECT_EQ(result.error, "\"Continue\" (Overlay/LevelPanel/ContinueButton) is covered by Blocker/Shade");
+    EXPECT_EQ(result.error,
+              "\"Continue\" (Overlay/LevelPanel/ContinueButton) is covered by Blocker/Shade");
     // Even a real tap there goes to the blocker.
     Tap(items[2].center);
     EXPECT_TRUE(clicks.empty());

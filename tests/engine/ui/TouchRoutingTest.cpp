@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask.h"
@@ -70,11 +72,14 @@ TEST_F(TouchRoutingTest, TouchGoesToTheTopmostReceiverByDrawingOrderThroughGroup
     const RoutingCase cases[] = {
         {"later sibling draws on top", [](F&, Stack&) {}, {"Upper"}},
         {"group that does not block lets the touch through",
-         [](F&, Stack& s) { Group(s.upperPanel, 1, true, false); }, {"Lower"}},
+         [](F&, Stack& s) { Group(s.upperPanel, 1, true, false); },
+         {"Lower"}},
         {"group at alpha 0 still catches the touch",
-         [](F&, Stack& s) { Group(s.upperPanel, 0, true, true); }, {"Upper"}},
+         [](F&, Stack& s) { Group(s.upperPanel, 0, true, true); },
+         {"Upper"}},
         {"group that is not interactable blocks without clicking",
-         [](F&, Stack& s) { Group(s.upperPanel, 1, false, true); }, {}},
+         [](F&, Stack& s) { Group(s.upperPanel, 1, false, true); },
+         {}},
         {"nested groups: an inner group that does not block wins",
          [](F&, Stack& s) {
              Group(s.upperPanel, 1, true, true);
@@ -90,17 +95,21 @@ TEST_F(TouchRoutingTest, TouchGoesToTheTopmostReceiverByDrawingOrderThroughGroup
         {"graphic that is no raycast target",
          [](F&, Stack& s) { s.upper->GetComponent<engine::Image>()->raycastTarget = false; },
          {"Lower"}},
-        {"disabled graphic", [](F&, Stack& s) { s.upper->GetComponent<engine::Image>()->SetEnabled(false); },
+        {"disabled graphic",
+         [](F&, Stack& s) { s.upper->GetComponent<engine::Image>()->SetEnabled(false); },
          {"Lower"}},
         {"inactive panel", [](F&, Stack& s) { s.upperPanel->SetActive(false); }, {"Lower"}},
         {"disabled button still blocks with its image",
-         [](F&, Stack& s) { s.upper->SetEnabled(false); }, {}},
+         [](F&, Stack& s) { s.upper->SetEnabled(false); },
+         {}},
         {"button that is not interactable blocks",
-         [](F&, Stack& s) { s.upper->interactable = false; }, {}},
+         [](F&, Stack& s) { s.upper->interactable = false; },
+         {}},
         {"a text label passes its touch to its button",
          [](F&, Stack& s) {
              s.upper->GetComponent<engine::Image>()->raycastTarget = false;
-             GameObject* label = GameObject::Create("Label", &s.upper->transform(), ui_testing::kRect);
+             GameObject* label =
+                 GameObject::Create("Label", &s.upper->transform(), ui_testing::kRect);
              label->AddComponent<engine::Text>("Go");
          },
          {"Upper"}},
@@ -117,7 +126,8 @@ TEST_F(TouchRoutingTest, TouchGoesToTheTopmostReceiverByDrawingOrderThroughGroup
          [](F& f, Stack& s) { f.MoveToNewCanvas(s.lowerPanel, 5, false); },
          {"Upper"}},
         {"a disabled canvas draws nothing",
-         [](F&, Stack& s) { s.canvas->GetComponent<engine::Canvas>()->SetEnabled(false); }, {}},
+         [](F&, Stack& s) { s.canvas->GetComponent<engine::Canvas>()->SetEnabled(false); },
+         {}},
     };
     for (const RoutingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +144,8 @@ TEST_F(TouchRoutingTest, TouchGoesToTheTopmostReceiverByDrawingOrderThroughGroup
 // above it by a canvas of its own at 801, added and removed at run time.
 TEST_F(TouchRoutingTest, OverrideCanvasAddedAtRunTimeLiftsAButtonAboveTheMask) {
     GameObject* panels = MakeCanvas("Panels");
-    engine::Button* dog = MakeButton("DogButton", MakeRect("LevelPanel", panels, {}, {800, 800}), {0, 0});
+    engine::Button* dog =
+        MakeButton("DogButton", MakeRect("LevelPanel", panels, {}, {800, 800}), {0, 0});
     GameObject* guide = MakeCanvas("Guide", 800);
     GameObject* mask = MakeRect("Mask", guide, {}, {0, 0});
     RectTransform::Of(*mask)->FillParent();
@@ -267,6 +278,53 @@ TEST_F(TouchRoutingTest, DraggingAScrollViewMovesItsContentInsteadOfClicking) {
     EXPECT_EQ(clicks.back(), "Row5");
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 400);
+}
+
+// Routing walks down from the top and stops at the first hit; the screen reader reads the whole
+// drawn list. Both must name the same element everywhere on the screen.
+TEST_F(TouchRoutingTest, WalkingHitTestAgreesWithTheDrawnList) {
+    GameObject* back = MakeCanvas("Back");
+    GameObject* turned = MakeRect("Turned", back, {-200, 300}, {500, 300});
+    turned->transform().SetLocalEulerAngles({0, 0, 30});
+    turned->transform().localScale = {1.5f, 0.8f, 1};
+    turned->AddComponent<engine::Image>();
+    MakeButton("InTurned", turned, {100, 0});
+    GameObject* passing = MakeRect("Passing", back, {200, 200}, {400, 400});
+    passing->AddComponent<engine::Image>();
+    passing->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    MakeButton("UnderPassing", back, {250, 150});
+    GameObject* view = MakeRect("View", back, {0, -400}, {300, 300});
+    view->AddComponent<engine::RectMask>();
+    MakeButton("Clipped", view, {100, 100}, {300, 300});
+    GameObject* lifted = MakeRect("Lifted", back, {-300, -300}, {200, 200});
+    lifted->AddComponent<engine::Image>();
+    auto* liftCanvas = lifted->AddComponent<engine::Canvas>();
+    liftCanvas->overrideSorting = true;
+    liftCanvas->sortingOrder = 5;
+    lifted->AddComponent<engine::GraphicRaycaster>();
+    GameObject* front = MakeCanvas("Front", 2);
+    MakeImage("Cover", front, {-250, -250}, {300, 300});
+    MakeImage("Glass", front, {0, 300}, {600, 200})->raycastTarget = false;
+
+    engine.Step();
+    engine::DrawList list;
+    list.Build(EventSystem::Current().canvases());
+    std::vector<std::string> seen;
+    for (float x = 5; x < 1080; x += 37) {
+        for (float y = 5; y < 1920; y += 37) {
+            const engine::DrawList::Element* fromList = list.Hit({x, y});
+            engine::Graphic* walked =
+                engine::DrawList::TopmostAt(EventSystem::Current().canvases(), {x, y});
+            ASSERT_EQ(fromList != nullptr ? fromList->graphic : nullptr, walked) << x << ", " << y;
+            if (walked != nullptr &&
+                std::find(seen.begin(), seen.end(), walked->gameObject().name) == seen.end()) {
+                seen.push_back(walked->gameObject().name);
+            }
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Clipped", "Cover", "InTurned", "Lifted", "Turned",
+                                              "UnderPassing"}));
 }
 
 }  // namespace
