@@ -7,16 +7,21 @@
 
 namespace {
 const bool kReset = engine::Statics::OnReset([] { VolumeTool::ClickButtonAction = nullptr; });
+
+// Before the records are read the switch has its fresh-record value (on).
+bool SwitchOn() {
+    return DataManager::_gameData == nullptr || DataManager::_gameData->isVolume;
+}
 }  // namespace
 
 void VolumeTool::Pause() {
-    const bool on = DataManager::_gameData->isVolume;
+    const bool on = SwitchOn();
     engine::AudioListener::SetPause(!on);
     engine::Haptics::SetEnabled(on);
 }
 
 void VolumeTool::TempPause(bool v) {
-    if (!DataManager::_gameData->isVolume) return;
+    if (!SwitchOn()) return;
     engine::AudioListener::SetPause(!v);
     engine::Haptics::SetEnabled(v);
 }

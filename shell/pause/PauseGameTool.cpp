@@ -20,7 +20,8 @@ void PauseGameTool::Resume(PauseCaller key) {
     // Sound returns after an advertisement even while another caller keeps time stopped.
     if (key == PauseCaller::AD) VolumeTool::TempPause(true);
     pauseStatus[key] = false;
-    if (std::any_of(pauseStatus.begin(), pauseStatus.end(), [](const auto& entry) { return entry.second; })) {
+    if (std::any_of(pauseStatus.begin(), pauseStatus.end(),
+                    [](const auto& entry) { return entry.second; })) {
         return;
     }
     engine::Time::SetTimeScale(1);

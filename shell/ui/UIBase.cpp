@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
-void UIBase::Show() { gameObject().SetActive(true); }
+void UIBase::Show() {
+    gameObject().SetActive(true);
+}
 
-void UIBase::Hide() { gameObject().SetActive(false); }
+void UIBase::Hide() {
+    gameObject().SetActive(false);
+}

@@ -27,7 +27,8 @@ void UIManager::ForEachNamed(UIName uiName, Action action) {
         const auto member = UINameFromString(name);
         if (!member) {
             // A configuration error: the panels after it are not examined in this call.
-            engine::Debug::LogError("Panel object \"" + name + "\" is not named after a UIName member");
+            engine::Debug::LogError("Panel object \"" + name +
+                                    "\" is not named after a UIName member");
             return;
         }
         if (*member == uiName) action(*panel);

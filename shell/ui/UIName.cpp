@@ -4,10 +4,10 @@
 
 namespace {
 constexpr std::array<std::string_view, 17> kNames{
-    "LevelPanel",       "GameWinsPanle",        "GameFailPanel",       "MoneyPanel",
-    "GoRenovationPanel", "StarterPackPanel",    "GemCountPanel",       "IAPShopPanel",
-    "ClothTicketPanel", "Gems180Panel",         "Gems180DiscountPanel", "BonusEpisodePanel",
-    "Gems100DiscountPanel", "ClothAndHandPanel", "ChangeClothesPanel", "ADPapawPanel",
+    "LevelPanel",           "GameWinsPanle",     "GameFailPanel",        "MoneyPanel",
+    "GoRenovationPanel",    "StarterPackPanel",  "GemCountPanel",        "IAPShopPanel",
+    "ClothTicketPanel",     "Gems180Panel",      "Gems180DiscountPanel", "BonusEpisodePanel",
+    "Gems100DiscountPanel", "ClothAndHandPanel", "ChangeClothesPanel",   "ADPapawPanel",
     "VolumePanel",
 };
 }  // namespace
@@ -19,4 +19,6 @@ std::optional<UIName> UINameFromString(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view UINameToString(UIName name) { return kNames.at(static_cast<std::size_t>(name)); }
+std::string_view UINameToString(UIName name) {
+    return kNames.at(static_cast<std::size_t>(name));
+}

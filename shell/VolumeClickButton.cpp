@@ -1,0 +1,7 @@
+#include "shell/VolumeClickButton.h"
+
+#include "shell/VolumeTool.h"
+
+void VolumeClickButton::ClickButton() {
+    VolumeTool::ClickButton();
+}
