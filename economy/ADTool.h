@@ -1,0 +1,14 @@
+#pragma once
+
+// The global advertisement switch. Despite the name, true means advertisements are on:
+// rewarded requests show one and interstitials follow their policy. False grants rewards at
+// once and answers interstitial requests without one.
+class ADTool {
+public:
+    ADTool() = delete;
+
+    static inline bool _isCloseAllAD = true;
+
+    static bool IsCloseAllAD() { return _isCloseAllAD; }
+    static void SetIsCloseAllAD(bool value) { _isCloseAllAD = value; }
+};
