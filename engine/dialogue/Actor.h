@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dialogue/LocalizedText.h"
+
+namespace engine {
+
+// A character of the conversation database. The default text of `name` is the actor's key:
+// scenes and scripts name the actor by it; its translations are the displayed names.
+struct Actor {
+    struct LocalizedField {
+        std::string title;
+        LocalizedText value;
+    };
+
+    static constexpr std::string_view kNameField = "Name";
+
+    int id = 0;
+    LocalizedText name;
+    bool isPlayer = false;
+    std::vector<LocalizedField> fields;
+
+    const std::string& Key() const { return name.Default(); }
+
+    // The localised field `title`; "Name" is the actor's name. Null when there is none.
+    const LocalizedText* FindField(std::string_view title) const {
+        if (title == kNameField) return &name;
+        for (const LocalizedField& field : fields) {
+            if (field.title == title) return &field.value;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace engine

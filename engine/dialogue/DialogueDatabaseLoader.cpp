@@ -1,0 +1,573 @@
+#include "engine/dialogue/DialogueDatabaseLoader.h"
+
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/dialogue/JsonDocument.h"
+
+namespace engine {
+
+// What an entry left to defaults that depend on other files (its actor may be defined anywhere).
+struct DialogueDatabaseLoader::Pending {
+    struct Entry {
+        std::size_t conversation = 0;
+        std::size_t entry = 0;
+        std::optional<int> actor;
+        std::optional<int> conversant;
+        std::optional<bool> player;
+    };
+    struct ConversationActors {
+        std::optional<int> actor;
+        std::optional<int> conversant;
+    };
+
+    std::vector<Entry> entries;
+    std::vector<ConversationActors> conversations;
+    std::unordered_map<int, std::string> actorOrigins;
+    std::unordered_map<std::string, std::string> variableOrigins;
+};
+
+namespace {
+
+using Value = JsonDocument::Value;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ConversationName(const Conversation& conversation) {
+    return "conversation " + std::to_string(conversation.id) +
+           (conversation.title.empty() ? "" : " " + Quoted(conversation.title));
+}
+
+// Where a problem is, spelled out only when there is one.
+struct Location {
+    Location() = default;
+    explicit Location(std::string text) : label(std::move(text)) {}
+    explicit Location(const Conversation& owner, std::optional<int> entry = std::nullopt)
+        : conversation(&owner), entryId(entry) {}
+
+    std::string label;
+    const Conversation* conversation = nullptr;
+    std::optional<int> entryId;
+
+    std::string Describe() const {
+        if (conversation == nullptr) return label;
+        std::string text = ConversationName(*conversation);
+        if (entryId) text += ", entry " + std::to_string(*entryId);
+        return text;
+    }
+};
+
+std::optional<int> AsInt(const Value& value) {
+    if (!value.IsInteger()) return std::nullopt;
+    const std::int64_t number = value.AsInteger();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+const char* KindName(JsonDocument::Kind kind) {
+    switch (kind) {
+        case JsonDocument::Kind::Object:
+            return "an object";
+        case JsonDocument::Kind::Array:
+            return "an array";
+        case JsonDocument::Kind::String:
+            return "a string";
+        case JsonDocument::Kind::Bool:
+            return "true or false";
+        case JsonDocument::Kind::Number:
+            return "an integer";
+        case JsonDocument::Kind::Null:
+            break;
+    }
+    return "null";
+}
+
+}  // namespace
+
+// Reads one parsed file into the database being built.
+class DialogueDatabaseLoader::FileReader {
+public:
+    FileReader(DialogueDatabase& database, Pending& pending, std::vector<std::string>& errors,
+               std::string origin)
+        : database_(database), pending_(pending), errors_(errors), origin_(std::move(origin)) {}
+
+    void Read(const Value& root) {
+        if (!root.IsObject()) {
+            Error(Location(), "the file must hold a JSON object");
+            return;
+        }
+        const Location top;
+        if (Value variables = Member(root, "variables", JsonDocument::Kind::Object, top);
+            variables.Exists()) {
+            ReadVariables(variables);
+        }
+        if (Value actors = Member(root, "actors", JsonDocument::Kind::Array, top);
+            actors.Exists()) {
+            for (std::size_t i = 0; i < actors.size(); ++i) ReadActor(actors[i], i);
+        }
+        if (Value conversations = Member(root, "conversations", JsonDocument::Kind::Array, top);
+            conversations.Exists()) {
+            for (std::size_t i = 0; i < conversations.size(); ++i) {
+                ReadConversation(conversations[i], i);
+            }
+        }
+    }
+
+private:
+    void Error(const Location& where, const std::string& message) {
+        const std::string place = where.Describe();
+        errors_.push_back(origin_ + ": " + (place.empty() ? "" : place + ": ") + message);
+    }
+
+    // The member `key` when present (and not null) and of the kind asked for; a member of
+    // another kind is an error and reads as missing.
+    Value Member(const Value& object, std::string_view key, JsonDocument::Kind kind,
+                 const Location& where) {
+        Value value = object.Find(key);
+        if (!value.Exists() || value.IsNull()) return {};
+        const bool matches =
+            kind == JsonDocument::Kind::Number ? value.IsInteger() : value.kind() == kind;
+        if (!matches) {
+            Error(where, Quoted(key) + " must be " + KindName(kind));
+            return {};
+        }
+        return value;
+    }
+
+    std::optional<int> IntMember(const Value& object, std::string_view key, const Location& where) {
+        Value value = Member(object, key, JsonDocument::Kind::Number, where);
+        if (!value.Exists()) return std::nullopt;
+        auto number = AsInt(value);
+        if (!number) Error(where, Quoted(key) + " is out of range");
+        return number;
+    }
+
+    // A required integer id; a missing one is reported as `missing`.
+    std::optional<int> Id(const Value& object, const Location& where) {
+        if (!object.Find("id").Exists()) {
+            Error(where, "has no \"id\"");
+            return std::nullopt;
+        }
+        return IntMember(object, "id", where);
+    }
+
+    bool ReadText(const Value& object, std::string_view key, LocalizedText& text,
+                  const Location& where) {
+        Value value = object.Find(key);
+        if (!value.Exists() || value.IsNull()) return true;
+        if (value.IsString()) {
+            text.SetDefault(std::string(value.Text()));
+            return true;
+        }
+        if (!value.IsObject()) {
+            Error(where, Quoted(key) + " must be a string or an object of translations");
+            return false;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::string_view language = value.KeyAt(i);
+            const Value translation = value[i];
+            if (!translation.IsString()) {
+                Error(where,
+                      Quoted(key) + ": the text for " + Quoted(language) + " must be a string");
+                return false;
+            }
+            if (language == "default") {
+                text.SetDefault(std::string(translation.Text()));
+            } else {
+                text.Set(language, std::string(translation.Text()));
+            }
+        }
+        return true;
+    }
+
+    void ReadVariables(const Value& variables) {
+        for (std::size_t i = 0; i < variables.size(); ++i) {
+            const std::string name(variables.KeyAt(i));
+            const Value value = variables[i];
+            const Location where("variable " + Quoted(name));
+            DialogueValue initial;
+            if (value.IsBool()) {
+                initial = value.AsBool();
+            } else if (value.IsNumber()) {
+                initial = value.AsNumber();
+            } else if (value.IsString()) {
+                initial = std::string(value.Text());
+            } else {
+                Error(where, "must be true, false, a number or a string");
+                continue;
+            }
+            auto [first, added] = pending_.variableOrigins.emplace(name, origin_);
+            if (!added) {
+                Error(where, "defined twice (first in " + first->second + ")");
+                continue;
+            }
+            database_.initialVariables_.Set(name, std::move(initial));
+        }
+    }
+
+    void ReadActor(const Value& json, std::size_t index) {
+        const Location unnamed("actor #" + std::to_string(index + 1));
+        if (!json.IsObject()) {
+            Error(unnamed, "must be an object");
+            return;
+        }
+        const auto id = Id(json, unnamed);
+        if (!id) return;
+        Actor actor;
+        actor.id = *id;
+        const Location where("actor " + std::to_string(actor.id));
+        bool ok = ReadText(json, "name", actor.name, where);
+        if (ok && actor.Key().empty()) {
+            Error(where, "has no \"name\"");
+            ok = false;
+        }
+        if (Value player = Member(json, "player", JsonDocument::Kind::Bool, where);
+            player.Exists()) {
+            actor.isPlayer = player.AsBool();
+        }
+        if (Value fields = Member(json, "fields", JsonDocument::Kind::Array, where);
+            fields.Exists()) {
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const Value field = fields[i];
+                const Value title = field.Find("title");
+                if (!title.IsString()) {
+                    Error(where, "each field needs a string \"title\"");
+                    ok = false;
+                    continue;
+                }
+                Actor::LocalizedField read;
+                read.title = std::string(title.Text());
+                const Location fieldWhere(where.label + ", field " + Quoted(read.title));
+                ok = ReadText(field, "value", read.value, fieldWhere) && ok;
+                actor.fields.push_back(std::move(read));
+            }
+        }
+        if (!ok) return;
+        auto [first, added] = pending_.actorOrigins.emplace(actor.id, origin_);
+        if (!added) {
+            Error(where, "duplicate actor id (first in " + first->second + ")");
+            return;
+        }
+        const std::size_t position = database_.actors_.size();
+        if (!database_.actorsByKey_.emplace(actor.Key(), position).second) {
+            Error(where, "duplicate actor name " + Quoted(actor.Key()));
+            return;
+        }
+        database_.actorsById_.emplace(actor.id, position);
+        database_.actors_.push_back(std::move(actor));
+    }
+
+    void ReadConversation(const Value& json, std::size_t index) {
+        const Location unnamed("conversation #" + std::to_string(index + 1));
+        if (!json.IsObject()) {
+            Error(unnamed, "must be an object");
+            return;
+        }
+        const auto id = Id(json, unnamed);
+        if (!id) return;
+        Conversation conversation;
+        conversation.id = *id;
+        conversation.origin = origin_;
+        const Location where(conversation);
+        if (Value title = Member(json, "title", JsonDocument::Kind::String, where);
+            title.Exists()) {
+            conversation.title = std::string(title.Text());
+        }
+        if (conversation.title.empty()) {
+            Error(where, "has no \"title\"");
+            return;
+        }
+        if (const Conversation* first = database_.FindConversation(conversation.id)) {
+            Error(where, "duplicate conversation id (first in " + first->origin + ")");
+            return;
+        }
+        if (const Conversation* first = database_.FindConversation(conversation.title)) {
+            Error(where, "duplicate conversation title (first in " + first->origin + ")");
+            return;
+        }
+        Pending::ConversationActors actors{IntMember(json, "actor", where),
+                                           IntMember(json, "conversant", where)};
+        const Value entries = Member(json, "entries", JsonDocument::Kind::Array, where);
+        if (entries.size() == 0) {
+            Error(where, "has no entries");
+            return;
+        }
+        const std::size_t conversationIndex = database_.conversations_.size();
+        conversation.entries.reserve(entries.size());
+        conversation.entryIndex.reserve(entries.size());
+        std::vector<Pending::Entry> pendingEntries;
+        pendingEntries.reserve(entries.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ok = ReadEntry(entries[i], i, conversation, conversationIndex, pendingEntries) && ok;
+        }
+        if (!ok) return;
+        database_.conversationsById_.emplace(conversation.id, conversationIndex);
+        database_.conversationsByTitle_.emplace(conversation.title, conversationIndex);
+        database_.conversations_.push_back(std::move(conversation));
+        pending_.conversations.push_back(actors);
+        pending_.entries.insert(pending_.entries.end(), pendingEntries.begin(),
+                                pendingEntries.end());
+    }
+
+    bool ReadEntry(const Value& json, std::size_t index, Conversation& conversation,
+                   std::size_t conversationIndex, std::vector<Pending::Entry>& pendingEntries) {
+        const Location owner(conversation);
+        if (!json.IsObject()) {
+            Error(owner, "entry #" + std::to_string(index + 1) + " must be an object");
+            return false;
+        }
+        if (!json.Find("id").Exists()) {
+            Error(owner, "entry #" + std::to_string(index + 1) + " has no \"id\"");
+            return false;
+        }
+        const auto id = IntMember(json, "id", owner);
+        if (!id) return false;
+        const Location where(conversation, *id);
+        if (conversation.entryIndex.count(*id) != 0) {
+            Error(where, "duplicate entry id");
+            return false;
+        }
+        DialogueEntry entry;
+        entry.id = *id;
+        entry.conversationId = conversation.id;
+        Pending::Entry pending{conversationIndex, conversation.entries.size(),
+                               IntMember(json, "actor", where),
+                               IntMember(json, "conversant", where), std::nullopt};
+        if (Value player = Member(json, "player", JsonDocument::Kind::Bool, where);
+            player.Exists()) {
+            pending.player = player.AsBool();
+        }
+        bool ok = ReadText(json, "text", entry.text, where);
+        ok = ReadText(json, "menuText", entry.menuText, where) && ok;
+        ok = ReadFields(json, entry, where) && ok;
+        ok = ReadLinks(json, entry, where) && ok;
+        ok = ReadEvents(json, entry, where) && ok;
+        if (Value script = Member(json, "script", JsonDocument::Kind::String, where);
+            script.Exists()) {
+            std::string error;
+            if (auto compiled = DialogueScript::Compile(script.Text(), error)) {
+                entry.script = std::move(*compiled);
+            } else {
+                Error(where, "bad script: " + error);
+                ok = false;
+            }
+        }
+        if (auto position = IntMember(json, "buttonPosition", where)) {
+            if (*position < 0) {
+                Error(where, "\"buttonPosition\" must not be negative");
+                ok = false;
+            }
+            entry.buttonPosition = *position;
+        }
+        conversation.entryIndex.emplace(entry.id, conversation.entries.size());
+        conversation.entries.push_back(std::move(entry));
+        pendingEntries.push_back(pending);
+        return ok;
+    }
+
+    bool ReadFields(const Value& json, DialogueEntry& entry, const Location& where) {
+        const Value fields = Member(json, "fields", JsonDocument::Kind::Array, where);
+        entry.fields.reserve(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const Value field = fields[i];
+            const Value title = field.Find("title");
+            if (!title.IsString()) {
+                Error(where, "each field needs a string \"title\"");
+                return false;
+            }
+            Field read{std::string(title.Text()), {}};
+            const Value value = field.Find("value");
+            if (value.IsString() || value.IsNumber() || value.IsBool()) {
+                read.value = std::string(value.Text());
+            } else if (value.Exists() && !value.IsNull()) {
+                Error(where, "field " + Quoted(read.title) + " must have a text value");
+                return false;
+            }
+            entry.fields.push_back(std::move(read));
+        }
+        return true;
+    }
+
+    bool ReadLinks(const Value& json, DialogueEntry& entry, const Location& where) {
+        const Value links = Member(json, "links", JsonDocument::Kind::Array, where);
+        entry.links.reserve(links.size());
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            const Value link = links[i];
+            const Value to = link.IsObject() ? link.Find("to") : link;
+            const auto destination = AsInt(to);
+            if (!destination) {
+                Error(where, "a link must be an entry id or an object with \"to\"");
+                return false;
+            }
+            DialogueLink read;
+            read.destinationId = *destination;
+            const Value condition = link.Find("condition");
+            if (condition.Exists() && !condition.IsString()) {
+                Error(where, "a link's \"condition\" must be a string");
+                return false;
+            }
+            if (condition.Exists()) {
+                std::string error;
+                auto compiled = DialogueCondition::Compile(condition.Text(), error);
+                if (!compiled) {
+                    Error(where, "bad condition on the link to " + std::to_string(*destination) +
+                                     ": " + error);
+                    return false;
+                }
+                read.condition = std::move(*compiled);
+            }
+            entry.links.push_back(std::move(read));
+        }
+        return true;
+    }
+
+    bool ReadEvents(const Value& json, DialogueEntry& entry, const Location& where) {
+        const Value events = Member(json, "events", JsonDocument::Kind::Array, where);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const Value event = events[i];
+            SceneEvent read;
+            if (event.IsString()) {
+                read.name = std::string(event.Text());
+            } else if (event.IsObject() && event.Find("name").IsString()) {
+                read.name = std::string(event.Find("name").Text());
+                const Value argument = event.Find("argument");
+                if (argument.IsString()) {
+                    read.argument = std::string(argument.Text());
+                } else if (argument.Exists() && !argument.IsNull()) {
+                    Error(where, "event " + Quoted(read.name) + ": \"argument\" must be a string");
+                    return false;
+                }
+            }
+            if (read.name.empty()) {
+                Error(where, "an event must be a name or an object with a \"name\"");
+                return false;
+            }
+            entry.events.push_back(std::move(read));
+        }
+        return true;
+    }
+
+    DialogueDatabase& database_;
+    Pending& pending_;
+    std::vector<std::string>& errors_;
+    std::string origin_;
+};
+
+DialogueDatabaseLoader::DialogueDatabaseLoader() : pending_(std::make_unique<Pending>()) {}
+DialogueDatabaseLoader::~DialogueDatabaseLoader() = default;
+
+DialogueDatabaseLoader::Result DialogueDatabaseLoader::LoadFiles(
+    const std::vector<std::filesystem::path>& files) {
+    DialogueDatabaseLoader loader;
+    for (const auto& file : files) loader.AddFile(file);
+    return loader.Finish();
+}
+
+DialogueDatabaseLoader::Result DialogueDatabaseLoader::LoadText(std::string_view json,
+                                                                std::string_view origin) {
+    DialogueDatabaseLoader loader;
+    loader.AddText(json, origin);
+    return loader.Finish();
+}
+
+void DialogueDatabaseLoader::AddFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors_.push_back(file.string() + ": cannot be read");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    AddText(text.str(), file.string());
+}
+
+void DialogueDatabaseLoader::AddText(std::string_view json, std::string_view origin) {
+    std::string error;
+    auto document = JsonDocument::Parse(json, error);
+    if (document == nullptr) {
+        errors_.push_back(std::string(origin) + ": malformed JSON: " + error);
+        return;
+    }
+    FileReader(database_, *pending_, errors_, std::string(origin)).Read(document->Root());
+}
+
+void DialogueDatabaseLoader::Resolve() {
+    std::vector<Conversation>& conversations = database_.conversations_;
+    const auto report = [&](const Conversation& conversation, const Location& where,
+                            const std::string& message) {
+        errors_.push_back(conversation.origin + ": " + where.Describe() + ": " + message);
+    };
+    const auto knownActor = [&](std::optional<int> id, const Conversation& conversation,
+                                const Location& where, const char* role) {
+        if (id && database_.FindActor(*id) == nullptr) {
+            report(conversation, where, std::string("unknown ") + role + " " + std::to_string(*id));
+            return false;
+        }
+        return true;
+    };
+    for (std::size_t c = 0; c < conversations.size(); ++c) {
+        Conversation& conversation = conversations[c];
+        const Location where(conversation);
+        const Pending::ConversationActors& actors = pending_->conversations[c];
+        if (knownActor(actors.actor, conversation, where, "actor")) {
+            conversation.actorId = actors.actor;
+        }
+        if (knownActor(actors.conversant, conversation, where, "conversant")) {
+            conversation.conversantId = actors.conversant;
+        }
+    }
+    for (const Pending::Entry& pending : pending_->entries) {
+        Conversation& conversation = conversations[pending.conversation];
+        DialogueEntry& entry = conversation.entries[pending.entry];
+        const auto& owner = pending_->conversations[pending.conversation];
+        const Location where(conversation, entry.id);
+        const std::optional<int> actor = pending.actor ? pending.actor : owner.actor;
+        if (!actor) {
+            report(conversation, where,
+                   "has no actor (neither the entry nor its conversation names one)");
+        } else if (knownActor(actor, conversation, where, "actor")) {
+            entry.actorId = *actor;
+            entry.isPlayer = pending.player.value_or(database_.FindActor(*actor)->isPlayer);
+        }
+        std::optional<int> conversant = pending.conversant;
+        if (!conversant) conversant = actor == owner.actor ? owner.conversant : owner.actor;
+        if (knownActor(conversant, conversation, where, "conversant")) {
+            entry.conversantId = conversant;
+        }
+        for (DialogueLink& link : entry.links) {
+            link.destination = conversation.FindEntry(link.destinationId);
+            if (link.destination == nullptr) {
+                report(conversation, where,
+                       "link to missing entry " + std::to_string(link.destinationId));
+            }
+        }
+    }
+}
+
+DialogueDatabaseLoader::Result DialogueDatabaseLoader::Finish() {
+    Resolve();
+    Result result;
+    result.errors = std::move(errors_);
+    for (const std::string& error : result.errors) {
+        Debug::LogError("Conversation database: " + error);
+    }
+    if (result.errors.empty()) {
+        result.database = std::make_shared<const DialogueDatabase>(std::move(database_));
+    }
+    database_ = DialogueDatabase();
+    pending_ = std::make_unique<Pending>();
+    errors_.clear();
+    return result;
+}
+
+}  // namespace engine

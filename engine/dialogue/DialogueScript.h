@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dialogue/DialogueVariables.h"
+
+namespace engine {
+
+struct DialogueExpressionNode;
+
+// The small language of link conditions and entry scripts, compiled when the database loads:
+//   values       true  false  nil  12  -3.5  "text"  'text'
+//   variables    Variable["name"]  (nil until set)
+//   operators    from loosest to tightest:  or (||)   and (&&)   not (!)
+//                == ~= != < <= > >= (one per comparison)   + -   unary -
+//                + adds numbers or joins two strings; parentheses group
+//   scripts      assignments Variable["x"] = <expression>, separated by ';' or line breaks
+// Only nil and false are false. Values of different kinds are never equal, and ordering or
+// arithmetic on mismatched kinds gives false or nil rather than an error.
+
+// A condition; an empty one always holds.
+class DialogueCondition {
+public:
+    DialogueCondition() = default;
+    // Null with `error` set when the text is not a valid expression.
+    static std::optional<DialogueCondition> Compile(std::string_view source, std::string& error);
+
+    bool Empty() const { return expression_ == nullptr; }
+    bool Evaluate(const DialogueVariables& variables) const;
+
+private:
+    std::shared_ptr<const DialogueExpressionNode> expression_;
+};
+
+// A list of assignments run in order.
+class DialogueScript {
+public:
+    DialogueScript() = default;
+    static std::optional<DialogueScript> Compile(std::string_view source, std::string& error);
+
+    bool Empty() const { return assignments_.empty(); }
+    void Run(DialogueVariables& variables) const;
+
+private:
+    struct Assignment {
+        std::string variable;
+        std::shared_ptr<const DialogueExpressionNode> value;
+    };
+    std::vector<Assignment> assignments_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A parsed, read-only JSON text (RFC 8259). Large authored assets load through it: values live
+// in one flat array and strings point into the kept text, so parsing costs a few allocations
+// instead of one per value. Object members keep their order; Find gives the first of a
+// repeated key. Text bytes are passed through as they are (no UTF-8 check).
+class JsonDocument {
+public:
+    enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
+
+    class Value;
+
+    // Null, with `error` saying where and what ("line 3, column 14: expected ':'"), when the
+    // text is not one JSON value.
+    static std::unique_ptr<const JsonDocument> Parse(std::string_view text, std::string& error);
+
+    Value Root() const;
+
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+private:
+    struct Node {
+        Kind kind = Kind::Null;
+        bool boolean = false;
+        bool integral = false;
+        // Containers: their children are nodes_[first, first + count).
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::int64_t integer = 0;
+        double number = 0;
+        // Strings: the decoded text; numbers: the text as written; members: also `key`.
+        std::string_view text;
+        std::string_view key;
+    };
+
+    class Parser;
+    friend class Value;
+
+    JsonDocument() = default;
+
+    std::string text_;
+    std::vector<Node> nodes_;
+    // Strings with escapes, decoded; a deque so the views into them stay put.
+    std::deque<std::string> decoded_;
+};
+
+class JsonDocument::Value {
+public:
+    Value() = default;
+
+    // False for the value of a missing member.
+    bool Exists() const { return node_ != nullptr; }
+    Kind kind() const { return node_ != nullptr ? node_->kind : Kind::Null; }
+    bool IsNull() const { return kind() == Kind::Null; }
+    bool IsBool() const { return kind() == Kind::Bool; }
+    bool IsNumber() const { return kind() == Kind::Number; }
+    bool IsString() const { return kind() == Kind::String; }
+    bool IsArray() const { return kind() == Kind::Array; }
+    bool IsObject() const { return kind() == Kind::Object; }
+    // A number written without fraction or exponent that fits 64 bits.
+    bool IsInteger() const { return IsNumber() && node_->integral; }
+
+    bool AsBool() const { return IsBool() && node_->boolean; }
+    double AsNumber() const { return IsNumber() ? node_->number : 0; }
+    std::int64_t AsInteger() const { return IsInteger() ? node_->integer : 0; }
+    // A string's text; a number's or a literal's text as written.
+    std::string_view Text() const;
+
+    // Arrays and objects: how many elements or members.
+    std::size_t size() const;
+    // Array element i.
+    Value operator[](std::size_t index) const;
+    // The first member named `key` of an object; a missing value otherwise.
+    Value Find(std::string_view key) const;
+    // Objects: member i's key (elements of arrays have none).
+    std::string_view KeyAt(std::size_t index) const;
+
+private:
+    friend class JsonDocument;
+    Value(const JsonDocument* document, const Node* node) : document_(document), node_(node) {}
+
+    const JsonDocument* document_ = nullptr;
+    const Node* node_ = nullptr;
+};
+
+}  // namespace engine

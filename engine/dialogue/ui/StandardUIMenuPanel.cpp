@@ -1,0 +1,154 @@
+#include "engine/dialogue/ui/StandardUIMenuPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void StandardUIMenuPanel::ShowResponses(const Subtitle&, const std::vector<Response>& responses,
+                                        DialogueUI* target) {
+    open_ = true;
+    gameObject().SetActive(true);
+    SetResponseButtons(responses, target);
+}
+
+void StandardUIMenuPanel::HideResponses() {
+    ClearResponseButtons();
+    open_ = false;
+    gameObject().SetActive(false);
+}
+
+std::vector<StandardUIResponseButton*> StandardUIMenuPanel::ShownButtons() const {
+    std::vector<StandardUIResponseButton*> shown;
+    if (!open_) return shown;
+    const auto add = [&](StandardUIResponseButton* button) {
+        if (button != nullptr && button->gameObject().activeSelf() && button->buttonNumber >= 0) {
+            shown.push_back(button);
+        }
+    };
+    for (const auto& button : buttons) add(button.Get());
+    for (const auto& object : instantiatedButtons) {
+        if (GameObject* made = object.Get()) add(made->GetComponent<StandardUIResponseButton>());
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
+        return a->buttonNumber < b->buttonNumber;
+    });
+    return shown;
+}
+
+void StandardUIMenuPanel::SetResponseButtons(const std::vector<Response>& responses,
+                                             DialogueUI* target) {
+    ClearResponseButtons();
+    int buttonNumber = 0;
+    SetPositionedResponseButtons(responses, target, buttonNumber);
+    for (const Response& response : responses) {
+        if (HasPositionedButton(response)) continue;
+        GameObject* object = InstantiateButton(0);
+        auto* button =
+            object != nullptr ? object->GetComponent<StandardUIResponseButton>() : nullptr;
+        if (button == nullptr) {
+            Debug::LogError("Response menu " + gameObject().name +
+                            ": its button template makes no response button; \"" + response.text +
+                            "\" is left out");
+            continue;
+        }
+        AddInstantiatedButton(*object);
+        SetResponseButton(*button, response, target, buttonNumber++);
+    }
+}
+
+GameObject* StandardUIMenuPanel::InstantiateButton(std::size_t templateIndex) {
+    for (auto it = instantiatedButtonPool.begin(); it != instantiatedButtonPool.end(); ++it) {
+        GameObject* pooled = it->Get();
+        const auto* button =
+            pooled != nullptr ? pooled->GetComponent<StandardUIResponseButton>() : nullptr;
+        if (button != nullptr && button->templateIndex == templateIndex) {
+            instantiatedButtonPool.erase(it);
+            return pooled;
+        }
+    }
+    if (templateIndex >= buttonTemplates.size() || !buttonTemplates[templateIndex]) return nullptr;
+    GameObject* made = buttonTemplates[templateIndex].Instantiate(&Holder(), false);
+    if (made == nullptr) return nullptr;
+    if (auto* button = made->GetComponent<StandardUIResponseButton>()) {
+        button->templateIndex = templateIndex;
+    }
+    return made;
+}
+
+void StandardUIMenuPanel::SetResponseButton(StandardUIResponseButton& button,
+                                            const Response& response, DialogueUI* target,
+                                            int buttonNumber) {
+    button.gameObject().SetActive(true);
+    button.response = response;
+    button.target = target;
+    button.buttonNumber = buttonNumber;
+    button.SetClickable(response.enabled);
+    button.SetText(autonumber ? std::to_string(buttonNumber + 1) + ". " + response.text
+                              : response.text);
+    const bool keyed = numberKeys && buttonNumber < 9;
+    button.hotkey = keyed ? static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + buttonNumber)
+                          : KeyCode::None;
+}
+
+void StandardUIMenuPanel::ClearResponseButtons() {
+    for (const auto& button : buttons) {
+        if (StandardUIResponseButton* fixed = button.Get()) {
+            fixed->Clear();
+            fixed->gameObject().SetActive(false);
+        }
+    }
+    for (const auto& object : instantiatedButtons) {
+        GameObject* made = object.Get();
+        if (made == nullptr) continue;
+        if (auto* button = made->GetComponent<StandardUIResponseButton>()) button->Clear();
+        made->SetActive(false);
+        instantiatedButtonPool.push_back(object);
+    }
+    instantiatedButtons.clear();
+}
+
+void StandardUIMenuPanel::SetPositionedResponseButtons(const std::vector<Response>& responses,
+                                                       DialogueUI* target, int& buttonNumber) {
+    for (const Response& response : responses) {
+        if (!HasPositionedButton(response)) continue;
+        SetResponseButton(*buttons[static_cast<std::size_t>(response.ButtonPosition())], response,
+                          target, buttonNumber++);
+    }
+}
+
+bool StandardUIMenuPanel::HasPositionedButton(const Response& response) const {
+    const int position = response.ButtonPosition();
+    return position >= 0 && static_cast<std::size_t>(position) < buttons.size() &&
+           buttons[static_cast<std::size_t>(position)];
+}
+
+void StandardUIMenuPanel::AddInstantiatedButton(GameObject& button) {
+    Transform& holder = Holder();
+    float top = 0;
+    for (const auto& object : instantiatedButtons) {
+        if (GameObject* made = object.Get()) {
+            if (RectTransform* rect = RectTransform::Of(*made))
+                top += rect->rect().height + buttonSpacing;
+        }
+    }
+    instantiatedButtons.emplace_back(&button);
+    if (button.transform().parent() != &holder) button.transform().SetParent(&holder, false);
+    button.transform().SetAsLastSibling();
+    if (RectTransform* rect = RectTransform::Of(button)) {
+        rect->anchorMin = {0.5f, 1};
+        rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+        rect->SetAnchoredPosition({0, -top});
+    }
+    button.SetActive(true);
+}
+
+Transform& StandardUIMenuPanel::Holder() {
+    Transform* holder = buttonTemplateHolder.Get();
+    return holder != nullptr ? *holder : transform();
+}
+
+}  // namespace engine

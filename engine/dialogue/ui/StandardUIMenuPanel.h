@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/dialogue/DialogueUI.h"
+#include "engine/dialogue/Response.h"
+#include "engine/dialogue/Subtitle.h"
+#include "engine/dialogue/ui/StandardUIResponseButton.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+// The response menu: one button per choice. Choices authored with a button position go to the
+// fixed buttons of the panel's design (`buttons`); the others get buttons made from a template
+// under the template holder, stacked from its top. Closing the menu deactivates its made
+// buttons and moves them into the pool, from which later menus take them before making new
+// ones. Subclasses can pick a template per response (InstantiateButton) and fill buttons their
+// own way (SetResponseButtons, SetResponseButton).
+class StandardUIMenuPanel : public Component {
+public:
+    // Response button templates; the standard menu makes its buttons from the first.
+    std::vector<Prefab> buttonTemplates;
+    // The parent of made buttons; the panel's own object when unset.
+    Handle<Transform> buttonTemplateHolder;
+    // The fixed buttons, by button position.
+    std::vector<Handle<StandardUIResponseButton>> buttons;
+    // The made buttons of the menu shown, in order.
+    std::vector<Handle<GameObject>> instantiatedButtons;
+    // Released buttons waiting for reuse, oldest first.
+    std::vector<Handle<GameObject>> instantiatedButtonPool;
+    // Labels start with the choice's number, "1. ".
+    bool autonumber = true;
+    // The number keys 1 to 9 choose too.
+    bool numberKeys = false;
+    // Vertical gap between stacked buttons.
+    float buttonSpacing = 20;
+
+    // Opens the menu with `responses`; their buttons select on `target`.
+    virtual void ShowResponses(const Subtitle& subtitle, const std::vector<Response>& responses,
+                               DialogueUI* target);
+    virtual void HideResponses();
+    // The buttons of the menu shown, in number order.
+    std::vector<StandardUIResponseButton*> ShownButtons() const;
+
+protected:
+    // Releases the previous buttons, fills the fixed buttons, then makes and fills one button
+    // for each remaining response.
+    virtual void SetResponseButtons(const std::vector<Response>& responses, DialogueUI* target);
+    // A button made from template `templateIndex`: a pooled one made from it, else a new
+    // (inactive) copy under the holder. Null when there is no such template.
+    virtual GameObject* InstantiateButton(std::size_t templateIndex);
+    // Shows `response` on `button`: label (numbered), clickable when enabled, target, number.
+    virtual void SetResponseButton(StandardUIResponseButton& button, const Response& response,
+                                   DialogueUI* target, int buttonNumber);
+
+    // Deactivates the fixed buttons, and the made ones into the pool.
+    void ClearResponseButtons();
+    // Fills the fixed buttons of the responses that name one; `buttonNumber` counts on.
+    void SetPositionedResponseButtons(const std::vector<Response>& responses, DialogueUI* target,
+                                      int& buttonNumber);
+    bool HasPositionedButton(const Response& response) const;
+    // Adds a made button to the menu: the holder's last child, below the buttons before it,
+    // active.
+    void AddInstantiatedButton(GameObject& button);
+    Transform& Holder();
+
+private:
+    bool open_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SampleConversation.h"
+#include "engine/core/Debug.h"
+#include "engine/dialogue/DialogueDatabaseLoader.h"
+#include "engine/dialogue/DialogueManager.h"
+#include "engine/dialogue/LocalizedText.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::DialogueDatabaseLoader;
+
+struct BadDatabase {
+    const char* name;
+    const char* json;
+    // Every fragment must appear in one reported error.
+    std::vector<const char*> fragments;
+};
+
+std::string Conversation(const char* entries) {
+    return std::string(R"({"actors": [{"id": 1, "name": "Mira"}, {"id": 2, "name": "Lirae"}],
+                          "conversations": [{"id": 4, "title": "Talk", "actor": 1,
+                                             "entries": [)") +
+           entries + "]}]}";
+}
+
+class LoadErrorTest : public ::testing::TestWithParam<BadDatabase> {};
+
+TEST_P(LoadErrorTest, IsReportedWithFileAndEntryAndGivesNoDatabase) {
+    engine::LogCapture log;
+    const BadDatabase& bad = GetParam();
+    auto result = DialogueDatabaseLoader::LoadText(bad.json, "chapter3.json");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.database, nullptr);
+    ASSERT_EQ(result.errors.size(), 1u) << result.errors.front();
+    for (const char* fragment : bad.fragments) {
+        EXPECT_NE(result.errors.front().find(fragment), std::string::npos)
+            << result.errors.front() << " lacks " << fragment;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, result.errors.front()));
+}
+
+const std::string kMissingLink = Conversation(R"({"id": 0, "text": "Hi", "links": [9]})");
+const std::string kDuplicateEntry =
+    Conversation(R"({"id": 0, "text": "Hi", "links": [5]}, {"id": 5}, {"id": 5})");
+const std::string kUnknownActor = Conversation(R"({"id": 0, "links": [3]}, {"id": 3, "actor": 7})");
+const std::string kBadCondition = Conversation(
+    R"({"id": 0, "links": [{"to": 1, "condition": "Variable[\"a\"] =="}]}, {"id": 1})");
+const std::string kBadScript = Conversation(R"({"id": 0, "script": "Variable[\"a\"] 2"})");
+const std::string kWrongType = Conversation(R"({"id": 2, "links": "3"})");
+const std::string kDuplicateActor =
+    R"({"actors": [{"id": 1, "name": "Mira"}, {"id": 1, "name": "Ana"}]})";
+const std::string kNoActor = R"({"actors": [{"id": 1, "name": "Mira"}],
+    "conversations": [{"id": 4, "title": "Talk", "entries": [{"id": 0, "text": "Hi"}]}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadErrorTest,
+    ::testing::Values(
+        BadDatabase{"Malformed", R"({"actors": [{"id": 1,)", {"chapter3.json: malformed JSON"}},
+        BadDatabase{"NotAnObject", "[1, 2]", {"chapter3.json: the file must hold a JSON object"}},
+        BadDatabase{"MissingLinkTarget",
+                    kMissingLink.c_str(),
+                    {"chapter3.json: conversation 4 \"Talk\", entry 0: link to missing entry 9"}},
+        BadDatabase{"DuplicateEntryId",
+                    kDuplicateEntry.c_str(),
+                    {"chapter3.json: conversation 4 \"Talk\", entry 5: duplicate entry id"}},
+        BadDatabase{"UnknownActor",
+                    kUnknownActor.c_str(),
+                    {"chapter3.json: conversation 4 \"Talk\", entry 3: unknown actor 7"}},
+        BadDatabase{"BadCondition",
+                    kBadCondition.c_str(),
+                    {"entry 0: bad condition on the link to 1", "at the end"}},
+        BadDatabase{"BadScript", kBadScript.c_str(), {"entry 0: bad script: expected '='"}},
+        BadDatabase{"WrongType", kWrongType.c_str(), {"entry 2: \"links\" must be an array"}},
+        BadDatabase{"DuplicateActor",
+                    kDuplicateActor.c_str(),
+                    {"chapter3.json: actor 1: duplicate actor id (first in chapter3.json)"}},
+        BadDatabase{"NoActor", kNoActor.c_str(), {"entry 0: has no actor"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TempFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("dialogue_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path Write(const char* name, const std::string& text) {
+        const auto path = dir_ / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::filesystem::path dir_;
+};
+
+using MultiFileTest = TempFiles;
+
+TEST_F(MultiFileTest, FilesShareActorsAndVariablesInOneDatabase) {
+    const auto cast = Write("cast.json", R"({"actors": [{"id": 1, "name": "Mira"}],
+                                             "variables": {"met": false}})");
+    const auto chapter = Write("chapter.json", R"({"conversations": [{"id": 1, "title": "One",
+        "actor": 1, "entries": [{"id": 0, "text": "Hello"}]}], "variables": {"score": 3}})");
+    auto result = DialogueDatabaseLoader::LoadFiles({cast, chapter});
+    ASSERT_TRUE(result) << result.errors.front();
+    const auto& database = *result.database;
+    ASSERT_NE(database.FindConversation("One"), nullptr);
+    EXPECT_EQ(database.FindConversation("One")->entries[0].actorId, 1);
+    EXPECT_EQ(database.InitialVariables().Get("met"), engine::DialogueValue(false));
+    EXPECT_EQ(database.InitialVariables().Get("score"), engine::DialogueValue(3));
+}
+
+TEST_F(MultiFileTest, ClashesAcrossFilesNameBothFilesAndMissingFilesAreErrors) {
+    engine::LogCapture log;
+    const auto a = Write("a.json", R"({"actors": [{"id": 1, "name": "Mira"}],
+        "conversations": [{"id": 1, "title": "One", "actor": 1, "entries": [{"id": 0}]}]})");
+    const auto b = Write("b.json", R"({"conversations": [{"id": 1, "title": "Two", "actor": 1,
+        "entries": [{"id": 0}]}], "variables": {"x": 1}})");
+    const auto c = Write("c.json", R"({"variables": {"x": 2}})");
+    auto result = DialogueDatabaseLoader::LoadFiles({a, b, c, dir_ / "absent.json"});
+    EXPECT_FALSE(result);
+    ASSERT_EQ(result.errors.size(), 3u);
+    EXPECT_EQ(result.errors[0], b.string() +
+                                    ": conversation 1 \"Two\": duplicate conversation id "
+                                    "(first in " +
+                                    a.string() + ")");
+    EXPECT_EQ(result.errors[1],
+              c.string() + ": variable \"x\": defined twice (first in " + b.string() + ")");
+    EXPECT_EQ(result.errors[2], (dir_ / "absent.json").string() + ": cannot be read");
+}
+
+TEST_F(MultiFileTest, TheManagerKeepsItsDatabaseWhenANewOneFailsToLoad) {
+    testing_support::TestEngine engine;
+    engine::LogCapture log;
+    const auto good = Write("good.json", dialogue_test::kInterview);
+    const auto bad = Write("bad.json", R"({"conversations": [{"id": 9, "title": "Nine",)");
+    ASSERT_TRUE(engine::DialogueManager::LoadDatabase({good}));
+    const auto loaded = engine::DialogueManager::Database();
+    EXPECT_FALSE(engine::DialogueManager::LoadDatabase({bad}));
+    EXPECT_EQ(engine::DialogueManager::Database(), loaded);
+    EXPECT_TRUE(engine::DialogueManager::StartConversation("Interview"));
+}
+
+TEST(DialogueDatabaseTest, DefaultsComeFromTheConversationAndTheActor) {
+    auto database = dialogue_test::LoadInterview();
+    ASSERT_NE(database, nullptr);
+    const auto& interview = *database->FindConversation("Interview");
+    const auto* npcLine = interview.FindEntry(1);
+    const auto* answer = interview.FindEntry(2);
+    EXPECT_EQ(npcLine->actorId, 2);
+    EXPECT_EQ(npcLine->conversantId, 1);
+    EXPECT_FALSE(npcLine->isPlayer);
+    EXPECT_EQ(answer->conversantId, 2);
+    EXPECT_TRUE(answer->isPlayer);
+    ASSERT_EQ(npcLine->links.size(), 3u);
+    EXPECT_EQ(npcLine->links[2].destination, interview.FindEntry(4));
+    const auto* gem = interview.FindEntry(3);
+    ASSERT_EQ(gem->fields.size(), 2u);
+    EXPECT_EQ(gem->fields[0].title, "ButtonColor");
+    EXPECT_EQ(gem->fields[1].value, "10");
+    EXPECT_EQ(gem->MenuLabel("th"), "I got lost.");
+    EXPECT_EQ(interview.FindEntry(4)->buttonPosition, 0);
+    EXPECT_EQ(interview.FindEntry(7)->events[0].name, "InterviewOver");
+    EXPECT_EQ(database->FindActor("莉蕾")->id, 1);
+}
+
+TEST(LocalizedTextTest, FallsBackToTheBaseLanguageThenTheDefault) {
+    engine::LocalizedText text("Hello");
+    text.Set("pt", "Olá");
+    text.Set("zh-Hans", "你好");
+    text.Set("th", "");
+    EXPECT_EQ(text.Get("pt"), "Olá");
+    EXPECT_EQ(text.Get("pt-BR"), "Olá");
+    EXPECT_EQ(text.Get("zh-Hans"), "你好");
+    EXPECT_EQ(text.Get("zh-Hant"), "Hello");
+    EXPECT_EQ(text.Get("th"), "Hello");  // an empty translation is a missing one
+    EXPECT_EQ(text.Get(""), "Hello");
+    text.Set("pt", "");
+    EXPECT_FALSE(text.Has("pt"));
+}
+
+}  // namespace
