@@ -11,6 +11,8 @@
 // keeps the real one in the pack.
 struct GameSettings {
     std::string attributionAppKey;
+    // The remote folder of the cross-promotion catalogue, ending with "/".
+    std::string catalogueBaseURL;
     // The advertisement SDK key (STORY_AD_SDK_KEY overrides it), unit ids and debug switch.
     AdSettings ads;
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
+#include "services/GuidTool.h"
 #include "shell/ProgressionTags.h"
 #include "shell/pause/PauseGameTool.h"
 #include "shell/save/DataManager.h"
@@ -135,6 +136,7 @@ void MAXSDK::Init_AppLovin_SDK(std::function<void()> OnMaxSDKInitDone) {
         }
     });
     ads.SetSdkKey(MaxSdkKey);
+    ads.SetUserId(GuidTool::GetGuid());
     ads.Initialize();
 }
 

@@ -3,7 +3,21 @@
 #include "content/ContentPack.h"
 #include "economy/MAXSDK.h"
 #include "engine/core/GameObject.h"
+#include "services/FacebookSDK.h"
+#include "services/FirebaseSDKManager.h"
+#include "services/GASDK.h"
+#include "services/NotificationPermission.h"
+#include "services/download/DownloadGitAssets.h"
 #include "shell/GameManager.h"
+
+namespace {
+// A start-up service on its own object under the shell, appended to the shell's list.
+template <class Service>
+void AddService(GameManager& gameManager, const char* name) {
+    auto* object = engine::GameObject::Create(name, &gameManager.transform());
+    gameManager.SDKs.emplace_back(object->AddComponent<Service>());
+}
+}  // namespace
 
 void BuildBootScene(const ContentPack& pack) {
     MAXSDK::Configure(pack.Settings().ads);
@@ -13,4 +27,10 @@ void BuildBootScene(const ContentPack& pack) {
     gameManager->attributionKey = pack.Settings().attributionAppKey;
     gameManager->thaiFont = engine::Font::Named("Thai");
     gameManager->allFont = engine::Font::Named("NotoSans");
+    AddService<GASDK>(*gameManager, "GASDK");
+    AddService<FacebookSDK>(*gameManager, "FacebookSDK");
+    AddService<FirebaseSDKManager>(*gameManager, "FirebaseSDKManager");
+    engine::GameObject::Create("NotificationPermission", &shell->transform())
+        ->AddComponent<NotificationPermission>();
+    GitDownloadAssets::DownloadGitAssets::Configure(pack.Settings().catalogueBaseURL);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "shell/save/RecordJson.h"
+
+namespace GitDownloadAssets {
+
+// One picture of the catalogue: its name in the remote folder and in the cache folder, and a
+// version tag compared as text between catalogues (never computed from the file).
+class PellumFileData {
+public:
+    std::string fileName;
+    std::string md5;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(RecordField{"fileName", &PellumFileData::fileName},
+                               RecordField{"md5", &PellumFileData::md5});
+    }
+};
+
+}  // namespace GitDownloadAssets

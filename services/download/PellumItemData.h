@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "services/download/PellumFileData.h"
+#include "shell/save/RecordJson.h"
+
+namespace GitDownloadAssets {
+
+// One series tile of the cross-promotion screen.
+class PellumItemData {
+public:
+    // Matched by the cross-promotion panel against its own series name.
+    std::string epName;
+    PellumFileData imageFile;
+    // The background picture.
+    PellumFileData bjFile;
+    std::string Google_URL;
+    std::string Google_GetURL;
+    // Carried for the other phone platform; not read here.
+    std::string iOS_URL;
+    std::string iOS_GetURL;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(RecordField{"epName", &PellumItemData::epName},
+                               RecordField{"imageFile", &PellumItemData::imageFile},
+                               RecordField{"bjFile", &PellumItemData::bjFile},
+                               RecordField{"Google_URL", &PellumItemData::Google_URL},
+                               RecordField{"Google_GetURL", &PellumItemData::Google_GetURL},
+                               RecordField{"iOS_URL", &PellumItemData::iOS_URL},
+                               RecordField{"iOS_GetURL", &PellumItemData::iOS_GetURL});
+    }
+};
+
+}  // namespace GitDownloadAssets

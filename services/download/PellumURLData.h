@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "services/download/PellumItemData.h"
+#include "shell/save/RecordJson.h"
+
+namespace GitDownloadAssets {
+
+// The remote catalogue "Olvarene.json": {"datas": [entry, ...]}. Keys the file lacks keep
+// their defaults, unknown keys are ignored, a value of the wrong type makes it unreadable.
+class PellumURLData {
+public:
+    std::vector<PellumItemData> datas;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(RecordField{"datas", &PellumURLData::datas});
+    }
+
+    // Empty when the text is not such a catalogue.
+    static std::optional<PellumURLData> Parse(std::string_view text);
+};
+
+}  // namespace GitDownloadAssets
