@@ -25,7 +25,8 @@ Rect Bounds(const ScreenMap& map, const Rect& local) {
                         {std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})});
 }
 
-bool Unrotated(const Transform& t) {
+// Placed by its position alone: no rotation, no scale.
+bool OnlyMoved(const Transform& t) {
     const Quaternion& q = t.localRotation;
     return q.x == 0 && q.y == 0 && q.z == 0 && t.localScale == Vector3::One();
 }
@@ -80,7 +81,7 @@ void DrawList::Enter(RectTransform& node, const RectTransform& parent, const Sta
                      State& state) {
     node.LayoutIn(&parent, outer.rect);
     state = outer;
-    if (Unrotated(node)) {
+    if (OnlyMoved(node)) {
         state.world.t = outer.world.Apply(node.localPosition);
     } else {
         state.world =
@@ -171,6 +172,8 @@ std::vector<DrawList::Layer> DrawList::Layers(const std::vector<Canvas*>& canvas
     std::vector<Layer> layers;
     for (Canvas* canvas : canvases) {
         if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
+        // One layer per object, even while a replaced canvas waits for its destruction.
+        if (canvas->rectTransform()->parts_.canvas != canvas) continue;
         layers.push_back({canvas, canvas->sortingOrder, HierarchyPath(canvas->gameObject())});
     }
     std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {

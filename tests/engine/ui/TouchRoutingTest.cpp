@@ -165,11 +165,27 @@ TEST_F(TouchRoutingTest, OverrideCanvasAddedAtRunTimeLiftsAButtonAboveTheMask) {
     EXPECT_EQ(clicks, std::vector<std::string>{"DogButton"});
     EXPECT_EQ(lift->drawOrder(), 801);
 
+    // Lifted again in the frame the old lift is let go: one layer, one press.
     GameObject::Destroy(receiver);
     GameObject::Destroy(lift);
+    auto* again = dog->gameObject().AddComponent<engine::Canvas>();
+    again->overrideSorting = true;
+    again->sortingOrder = 801;
+    dog->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::DrawList list;
+    list.Build(EventSystem::Current().canvases());
+    const engine::Graphic* image = dog->GetComponent<engine::Image>();
+    EXPECT_EQ(std::count_if(list.elements().begin(), list.elements().end(),
+                            [image](const auto& e) { return e.graphic == image; }),
+              1);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(clicks.size(), 2u);
+
+    GameObject::Destroy(dog->gameObject().GetComponent<engine::GraphicRaycaster>());
+    GameObject::Destroy(again);
     engine.Step();
     Tap(Screen({0, 0}));
-    EXPECT_EQ(clicks.size(), 1u) << "back under the mask";
+    EXPECT_EQ(clicks.size(), 2u) << "back under the mask";
 }
 
 TEST_F(TouchRoutingTest, ClickNeedsTheUpOverTheButtonThatTookTheDown) {
