@@ -48,10 +48,10 @@ void EventSystem::Route(const std::vector<Touch>& touches) {
         }
         Pointer gone = pointers_[i];
         pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(i));
-        Release(gone, HitNow(gone.position));
+        Release(gone, Raycast(gone.position));
     }
     for (const Touch& touch : touches) {
-        GameObject* target = HitNow(touch.position);
+        GameObject* target = Raycast(touch.position);
         over_.push_back({touch.fingerId, target != nullptr});
         auto known = std::find_if(pointers_.begin(), pointers_.end(),
                                   [&](const Pointer& p) { return p.fingerId == touch.fingerId; });
@@ -61,7 +61,7 @@ void EventSystem::Route(const std::vector<Touch>& touches) {
             pointer.position = pointer.pressPosition = touch.position;
             Press(pointer, target);
             if (touch.phase == TouchPhase::Ended)
-                Release(pointer, HitNow(touch.position));
+                Release(pointer, Raycast(touch.position));
             else
                 pointers_.push_back(pointer);
             continue;
@@ -73,18 +73,14 @@ void EventSystem::Route(const std::vector<Touch>& touches) {
             Pointer ended = *known;
             pointers_.erase(known);
             // The move's handlers may have changed the interface: look again.
-            Release(ended, moved ? HitNow(touch.position) : target);
+            Release(ended, moved ? Raycast(touch.position) : target);
         }
     }
 }
 
-GameObject* EventSystem::HitNow(Vector2 screen) {
+GameObject* EventSystem::Raycast(Vector2 screen) {
     Graphic* hit = DrawList::TopmostAt(canvases_, screen);
     return hit != nullptr ? &hit->gameObject() : nullptr;
-}
-
-GameObject* EventSystem::Raycast(Vector2 screen) {
-    return HitNow(screen);
 }
 
 PointerHandler* EventSystem::FindHandler(GameObject* from, PointerEvents kind) {

@@ -70,7 +70,6 @@ private:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void Route(const std::vector<Touch>& touches);
-    GameObject* HitNow(Vector2 screen);
     void Press(Pointer& pointer, GameObject* target);
     void Move(Pointer& pointer, Vector2 position, GameObject* target);
     void Release(Pointer& pointer, GameObject* target);

@@ -88,8 +88,7 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
         }
     }
     const RectTransform* rect = RectTransform::Of(control);
-    item.center =
-        rect->worldMatrix().Apply({rect->rect().center().x, rect->rect().center().y, 0}).XY();
+    item.center = ScreenMap(rect->worldMatrix()).Apply(rect->rect().center());
     const DrawList::Element* hit = list.Hit(item.center);
     GameObject* touched = hit != nullptr ? &hit->graphic->gameObject() : nullptr;
     item.covered = touched == nullptr || EventSystem::PressTarget(touched) != &control;
