@@ -1,0 +1,167 @@
+#include "story/StandardUIMenuPanel.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "engine/dialogue/Field.h"
+#include "story/StandardUIResponseButton.h"
+#include "story/StandardUIResponseButton_AD.h"
+#include "story/StandardUIResponseButton_Gem.h"
+
+namespace {
+
+constexpr std::string_view kShowAD = "ShowAD";
+constexpr std::string_view kShowGem = "ShowGem";
+constexpr std::string_view kButtonColor = "ButtonColor";
+
+// A decimal integer, blanks around it allowed; nothing else.
+std::optional<int> ParseInt(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+const std::vector<engine::Field>& FieldsOf(const engine::Response& response) {
+    static const std::vector<engine::Field> none;
+    return response.destinationEntry != nullptr ? response.destinationEntry->fields : none;
+}
+
+}  // namespace
+
+void StandardUIMenuPanel::Awake() {
+    engine::StandardUIMenuPanel::Awake();
+    buttonColor = GetComponent<StandardUIResponseButtonColor>();
+}
+
+int StandardUIMenuPanel::GetButtonIndex(const engine::Response& response, std::string& title,
+                                        std::string& value) {
+    for (const engine::Field& field : FieldsOf(response)) {
+        if (field.title == kShowAD || field.title == kShowGem) {
+            title = field.title;
+            value = field.value;
+            return field.title == kShowAD ? Advertisement : Gem;
+        }
+    }
+    title.clear();
+    value.clear();
+    return Plain;
+}
+
+void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>& responses,
+                                             engine::DialogueUI* target) {
+    ClearResponseButtons();
+    int buttonNumber = 0;
+    SetPositionedResponseButtons(responses, target, buttonNumber);
+    for (const engine::Response& response : responses) {
+        if (HasPositionedButton(response)) continue;
+        std::string title;
+        std::string value;
+        const int kind = GetButtonIndex(response, title, value);
+        engine::GameObject* object = InstantiateButton(static_cast<std::size_t>(kind));
+        auto* button =
+            object != nullptr ? object->GetComponent<StandardUIResponseButton>() : nullptr;
+        if (button == nullptr) {
+            engine::Debug::LogError("Response menu " + gameObject().name + ": no button for \"" +
+                                    response.text + "\"; it is left out");
+            continue;
+        }
+        // Activating it shows a gem button (its enable hook) before its price is set.
+        AddInstantiatedButton(*object);
+        SetResponseButton(*button, response, target, buttonNumber++);
+        if (title != kShowGem) continue;
+        const std::optional<int> price = ParseInt(value);
+        if (!price) {
+            engine::Debug::LogWarning("Gem choice \"" + response.text + "\": price \"" + value +
+                                      "\" is not a whole number; it costs 0");
+        }
+        if (auto* gem = dynamic_cast<StandardUIResponseButton_Gem*>(button)) {
+            gem->SetGemCount(price.value_or(0));
+        }
+    }
+}
+
+std::type_index StandardUIMenuPanel::ClassOfKind(int kind) {
+    switch (kind) {
+        case Advertisement: return typeid(StandardUIResponseButton_AD);
+        case Gem: return typeid(StandardUIResponseButton_Gem);
+        default: return typeid(StandardUIResponseButton);
+    }
+}
+
+engine::GameObject* StandardUIMenuPanel::InstantiateButton(std::size_t position) {
+    if (position > Gem) {
+        engine::Debug::LogError("Response menu " + gameObject().name + ": no button kind " +
+                                std::to_string(position));
+        return nullptr;
+    }
+    const std::type_index wanted = ClassOfKind(static_cast<int>(position));
+    for (auto it = instantiatedButtonPool.begin(); it != instantiatedButtonPool.end(); ++it) {
+        engine::GameObject* pooled = it->Get();
+        const auto* button =
+            pooled != nullptr ? pooled->GetComponent<StandardUIResponseButton>() : nullptr;
+        if (button != nullptr && button->_GetType() == wanted) {
+            instantiatedButtonPool.erase(it);
+            return pooled;
+        }
+    }
+    if (position >= buttonTemplates.size() || !buttonTemplates[position]) {
+        engine::Debug::LogError("Response menu " + gameObject().name + " has no template " +
+                                std::to_string(position));
+        return nullptr;
+    }
+    engine::GameObject* made = buttonTemplates[position].Instantiate(&Holder(), false);
+    auto* button = made != nullptr ? made->GetComponent<StandardUIResponseButton>() : nullptr;
+    if (button == nullptr || button->_GetType() != wanted) {
+        engine::Debug::LogError("Response menu " + gameObject().name + ": template " +
+                                std::to_string(position) + " makes no button of kind " +
+                                std::to_string(position));
+        if (made != nullptr) engine::GameObject::Destroy(made);
+        return nullptr;
+    }
+    button->templateIndex = position;
+    return made;
+}
+
+void StandardUIMenuPanel::SetResponseButton(engine::StandardUIResponseButton& button,
+                                            const engine::Response& response,
+                                            engine::DialogueUI* target, int buttonNumber) {
+    engine::StandardUIMenuPanel::SetResponseButton(button, response, target, buttonNumber);
+    auto* own = dynamic_cast<StandardUIResponseButton*>(&button);
+    if (own == nullptr) return;
+    if (const ButtonColor* color = ColorFor(response)) {
+        own->SetButtonColor(color->buttonColor, color->shadowColor);
+    }
+}
+
+const ButtonColor* StandardUIMenuPanel::ColorFor(const engine::Response& response) {
+    if (!buttonColor) buttonColor = GetComponent<StandardUIResponseButtonColor>();
+    const StandardUIResponseButtonColor* list = buttonColor.Get();
+    if (list == nullptr || list->buttonColors.empty()) return nullptr;
+    const std::vector<ButtonColor>& colors = list->buttonColors;
+    const auto at = [&](int index) -> const ButtonColor* {
+        return index >= 0 && static_cast<std::size_t>(index) < colors.size()
+                   ? &colors[static_cast<std::size_t>(index)]
+                   : nullptr;
+    };
+    std::string title;
+    std::string value;
+    const ButtonColor* kindColor = at(GetButtonIndex(response, title, value));
+    if (kindColor == nullptr) kindColor = &colors.front();
+    if (const engine::Field* field = engine::FindField(FieldsOf(response), kButtonColor)) {
+        if (const std::optional<int> index = ParseInt(field->value); index && at(*index)) {
+            return at(*index);
+        }
+        engine::Debug::LogWarning("Choice \"" + response.text + "\": \"ButtonColor\" \"" +
+                                  field->value + "\" is not an entry of the " +
+                                  std::to_string(colors.size()) +
+                                  " colours; it takes the colour of its kind");
+    }
+    return kindColor;
+}
