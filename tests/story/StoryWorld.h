@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/ADTool.h"
 #include "economy/MAXSDK.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -117,6 +120,18 @@ protected:
             item->crownCountGroup = shell_testing::MakeRect("Price", &entry->gameObject(), {}, {10, 10});
             return &entry->gameObject();
         });
+        auto* offer = shell_testing::MakeRect("GetCrownPanel", &episodes->gameObject(), {}, {800, 700});
+        auto controller = std::make_shared<engine::AnimatorController>("GetCrownPanel");
+        controller->AddLayer("Base");
+        controller->AddState(0, "Open", 0.3);
+        controller->AddState(0, "Close", 0.3);
+        auto* animator = offer->AddComponent<engine::Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+        animator->AddStateEvent("Close", 1, [offer] { offer->SetActive(false); }, 0, animator);
+        episodes->getCrownPanel = animator;
+        episodes->crownCountText = shell_testing::AddLabel(offer, "CrownCount", "");
+        episodes->discountPriceText = shell_testing::AddLabel(offer, "DiscountPrice", "");
+        offer->SetActive(false);
         for (UIBase* panel : std::vector<UIBase*>{level, wins, fail, episodes}) {
             panel->Init();
             group.emplace_back(panel);
