@@ -59,8 +59,8 @@ void SceneLoader::EndOfFrame() {
 }
 
 bool SceneLoader::Replace(std::string_view name) {
-    const SceneCatalogue::Builder* builder = catalogue_.Find(name);
-    if (builder == nullptr) {
+    const SceneCatalogue::Builder builder = catalogue_.Find(name);
+    if (!builder) {
         Debug::LogError("Scene '" + std::string(name) + "' is not in the scene catalogue");
         return false;
     }
@@ -71,7 +71,7 @@ bool SceneLoader::Replace(std::string_view name) {
     {
         Engine::BuildScope scope(engine_);
         building_ = current_.get();
-        (*builder)();
+        builder();
         building_ = nullptr;
     }
     return true;

@@ -23,7 +23,7 @@ public:
     ~SceneLoader();
 
     const SceneCatalogue& Catalogue() const { return catalogue_; }
-    bool Has(std::string_view name) const { return catalogue_.Find(name) != nullptr; }
+    bool Has(std::string_view name) const { return static_cast<bool>(catalogue_.Find(name)); }
 
     // Takes effect at the end of the current frame; the caller keeps running.
     void LoadScene(std::string_view name);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/time/RegionalFormat.h"
 
@@ -12,6 +14,11 @@ enum class SystemLanguage {
     Spanish, Thai, Vietnamese, Chinese, ChineseSimplified, ChineseTraditional, Arabic, Dutch,
     Turkish, Polish, Unknown,
 };
+
+// The member's own name ("Thai", "ChineseSimplified"), and back; none for a text that names no
+// member (case-sensitive).
+std::string_view SystemLanguageName(SystemLanguage language);
+std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name);
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
@@ -30,6 +37,9 @@ struct Device {
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     RegionalFormat regionalFormat = RegionalFormat::EnglishUnitedStates();
     std::filesystem::path persistentDataPath = ".";
+    // The application's own data folder and its streaming assets; empty when the build has none.
+    std::filesystem::path dataPath;
+    std::filesystem::path streamingAssetsPath;
 
     static Device& Current();
 };
