@@ -1,8 +1,11 @@
 #include "content/ContentPack.h"
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChapterScene.h"
+#include "content/scenes/HandOffScene.h"
 #include "engine/core/Debug.h"
 #include "engine/localization/LocalizationTable.h"
+#include "shell/scenes/GameSceneManager.h"
 
 bool ContentPack::Load(const std::filesystem::path& dataDir) {
     dataDir_ = dataDir;
@@ -14,6 +17,17 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
                                 " names no chapter");
         ok = false;
     }
+    pages_ = ChapterPages::Load(dataDir / "chapters.json");
+    if (!pages_) ok = false;
+    else if (chapters_) {
+        for (const std::string& name : chapters_->sceneNames) {
+            if (pages_->Find(name) != nullptr) continue;
+            engine::Debug::LogError("Content error: chapter \"" + name +
+                                    "\" of the chapter list has no page in " +
+                                    (dataDir / "chapters.json").string());
+            ok = false;
+        }
+    }
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
     if (auto settings = GameSettings::Load(dataDir / "settings.json")) settings_ = std::move(*settings);
     else ok = false;
@@ -23,5 +37,12 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
 engine::SceneCatalogue ContentPack::Scenes() const {
     engine::SceneCatalogue catalogue;
     catalogue.Register(kFirstScene, [this] { BuildBootScene(*this); });
+    catalogue.Register(GameSceneManager::kLoadingScene, [] { BuildLoadingScene(); });
+    // The pages are read by Load, after the engine has the catalogue.
+    catalogue.SetSource([this](std::string_view name) -> engine::SceneCatalogue::Builder {
+        const ChapterPage* page = pages_ ? pages_->Find(name) : nullptr;
+        if (page == nullptr) return {};
+        return [page = *page] { BuildChapterScene(page); };
+    });
     return catalogue;
 }

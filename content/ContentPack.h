@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "content/ChapterPages.h"
 #include "content/GameSettings.h"
 #include "engine/core/SceneCatalogue.h"
 #include "shell/SceneNameConfig.h"
@@ -19,16 +20,19 @@ public:
     // Reads the data assets. False, with each problem logged, when one is missing or malformed.
     bool Load(const std::filesystem::path& dataDir);
 
-    // Every scene of the pack; the builders read the assets loaded here, so the pack must
-    // outlive the engine that uses the catalogue.
+    // Every scene of the pack: "Boot", "Loading" and a scene per chapter page. It may be made
+    // before Load (the engine it goes to resets the state Load fills): the builders read the
+    // assets when a scene loads, so the pack must outlive the engine that uses the catalogue.
     engine::SceneCatalogue Scenes() const;
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     const std::optional<SceneNameConfig>& Chapters() const { return chapters_; }
+    const std::optional<ChapterPages>& Pages() const { return pages_; }
     const GameSettings& Settings() const { return settings_; }
 
 private:
     std::filesystem::path dataDir_;
     std::optional<SceneNameConfig> chapters_;
+    std::optional<ChapterPages> pages_;
     GameSettings settings_;
 };

@@ -65,23 +65,6 @@ void GameManager::VersionStep() {
     DataManager::SaveData();
 }
 
-std::string GameManager::GetSceneName() {
-    if (!_SetSceneName.empty()) return _SetSceneName;
-    if (!sceneConfig || sceneConfig->sceneNames.empty()) {
-        engine::Debug::LogError("The chapter list is empty: there is no chapter to load");
-        return {};
-    }
-    int& index = DataManager::_gameData->sceneIndex;
-    if (index < 0 || index >= static_cast<int>(sceneConfig->sceneNames.size())) {
-        // A save from a build with a longer chapter list.
-        engine::Debug::LogWarning("Saved sceneIndex " + std::to_string(index) +
-                                  " is outside the chapter list; starting from its first chapter");
-        index = 0;
-    }
-    _SetSceneName = sceneConfig->sceneNames[static_cast<std::size_t>(index)];
-    return _SetSceneName;
-}
-
 engine::Routine GameManager::StartUp() {
     co_await engine::Wait::Seconds(1.5);
     EmpowerInitialized();

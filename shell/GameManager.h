@@ -54,6 +54,15 @@ public:
     std::string GetSceneName();
     void SetSceneName(const std::string& name) { _SetSceneName = name; }
 
+    // Scene moves (GameManagerScenes.cpp).
+    // Marks the finished chapter played, advances level and sceneIndex (wrapping the index,
+    // skipping "DogAdopt" once a dog is adopted) and names that chapter next. Saves nothing.
+    void SetSceneDataName();
+    // Closes every panel and leaves for GetSceneName through the "Loading" scene; saves.
+    void LoadingNextScene();
+    // The same, back to the chapter at sceneIndex (a side-trip name is dropped).
+    void LoadingReloadScene();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -65,5 +74,7 @@ private:
     void StartServices();
     engine::Routine StartUp();
     engine::Routine ReadRemoteConfigLater();
+    // The chapter list, with sceneIndex brought inside it; null (logged) when it is empty.
+    const std::vector<std::string>* Chapters();
     bool servicesStarted_ = false;
 };

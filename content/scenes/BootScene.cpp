@@ -1,7 +1,10 @@
 #include "content/scenes/BootScene.h"
 
 #include "content/ContentPack.h"
+#include "content/scenes/ShellOverlay.h"
 #include "economy/MAXSDK.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "services/FacebookSDK.h"
 #include "services/FirebaseSDKManager.h"
@@ -9,6 +12,9 @@
 #include "services/NotificationPermission.h"
 #include "services/download/DownloadGitAssets.h"
 #include "shell/GameManager.h"
+#include "shell/VolumeManager.h"
+#include "shell/scenes/GameSceneManager.h"
+#include "shell/ui/UIManager.h"
 
 namespace {
 // A start-up service on its own object under the shell, appended to the shell's list.
@@ -27,6 +33,12 @@ void BuildBootScene(const ContentPack& pack) {
     gameManager->attributionKey = pack.Settings().attributionAppKey;
     gameManager->thaiFont = engine::Font::Named("Thai");
     gameManager->allFont = engine::Font::Named("NotoSans");
+    shell->AddComponent<GameSceneManager>();
+    auto* sound = shell->AddComponent<VolumeManager>();
+    sound->mainAudioSource = shell->AddComponent<engine::AudioSource>();
+    sound->clickButtonAudio = engine::AudioClip::Create("click", 0.08);
+    // The panel manager comes first, so the panels are ready before any other service reports.
+    gameManager->SDKs.emplace_back(BuildShellOverlay(pack));
     AddService<GASDK>(*gameManager, "GASDK");
     AddService<FacebookSDK>(*gameManager, "FacebookSDK");
     AddService<FirebaseSDKManager>(*gameManager, "FirebaseSDKManager");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The placeholder body of one chapter scene: a titled page that ends the chapter when its
+// timeline has played.
+struct ChapterPage {
+    // The scene name the chapter list uses.
+    std::string scene;
+    std::string title;
+    std::vector<std::string> lines;
+    // Length of the page's timeline; its end signal completes the chapter.
+    double seconds = 4;
+};
+
+// The chapter pages asset of the content pack:
+// {"chapters": [{"scene": "Chapter1", "title": "...", "lines": ["..."], "seconds": 4}, ...]}.
+class ChapterPages {
+public:
+    std::vector<ChapterPage> pages;
+
+    // Empty (with the reason logged) when the asset is missing or malformed.
+    static std::optional<ChapterPages> Load(const std::filesystem::path& file);
+    static std::optional<ChapterPages> Parse(std::string_view json, std::string_view origin);
+
+    // Null when no page has that scene name.
+    const ChapterPage* Find(std::string_view scene) const;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The "Loading" scene between two scenes: a loading screen and its LoadingScene controller.
+void BuildLoadingScene();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/ui/UIBase.h"
+
+// The floating advertisement coin bubble (UIName::ADPapawPanel). For now it opens and closes as a
+// plain panel.
+class ADPapawPanel : public UIBase {
+public:
+    void Init() override;
+};

@@ -1,0 +1,9 @@
+#include "economy/IAPShopPanel.h"
+
+void IAPShopPanel::Init() {
+    if (closeButton) closeButton->onClick.Add(this, [this] { CloseButton(); });
+}
+
+void IAPShopPanel::CloseButton() {
+    Hide();
+}

@@ -1,0 +1,13 @@
+#include "economy/StarterPackPanel.h"
+
+#include "shell/scenes/LoadingScene.h"
+
+void StarterPackPanel::Init() {
+    if (closeButton) closeButton->onClick.Add(this, [this] { CloseButton(); });
+    if (noThanks) noThanks->onClick.Add(this, [this] { CloseButton(); });
+}
+
+void StarterPackPanel::CloseButton() {
+    Hide();
+    LoadingScene::RunLoading();
+}

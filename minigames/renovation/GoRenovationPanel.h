@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/ui/UIBase.h"
+
+// The renovation offer (UIName::GoRenovationPanel). For now it opens and closes as a plain panel.
+class GoRenovationPanel : public UIBase {
+public:
+    void Init() override;
+};

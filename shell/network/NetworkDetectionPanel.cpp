@@ -1,0 +1,42 @@
+#include "shell/network/NetworkDetectionPanel.h"
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/Statics.h"
+#include "engine/platform/Device.h"
+#include "shell/pause/PauseGameTool.h"
+#include "shell/save/DataManager.h"
+
+namespace {
+const bool kReset = engine::Statics::OnReset([] { NetworkDetectionPanel::isPlay = false; });
+}  // namespace
+
+void NetworkDetectionPanel::Start() {
+    ShowNotice(false);
+    networkState = NetworkState::Connect;
+}
+
+void NetworkDetectionPanel::Update() {
+    if (!isPlay || DataManager::_gameData->level <= 1) return;
+    if (cd <= kWarmUp) {
+        cd += static_cast<float>(engine::Time::deltaTime());
+        return;
+    }
+    const bool online =
+        engine::Device::Current().internetReachability != engine::NetworkReachability::NotReachable;
+    if (online && networkState != NetworkState::Connect) {
+        ShowNotice(false);
+        networkState = NetworkState::Connect;
+        PauseGameTool::Resume(PauseCaller::NetworkDetection);
+    } else if (!online && networkState != NetworkState::Not) {
+        ShowNotice(true);
+        networkState = NetworkState::Not;
+        PauseGameTool::Pause(PauseCaller::NetworkDetection);
+    }
+}
+
+void NetworkDetectionPanel::ShowNotice(bool shown) {
+    if (!group) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+}

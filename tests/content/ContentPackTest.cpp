@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ContentPack.h"
+#include "economy/StarterPackPanel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/ScreenReader.h"
+#include "engine/ui/Text.h"
+#include "minigames/renovation/GoRenovationPanel.h"
+#include "shell/GameManager.h"
+#include "shell/VolumePanel.h"
+#include "shell/save/DataManager.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/scenes/StartLoadingPanel.h"
+#include "shell/ui/UIManager.h"
+#include "shell/ui/UIName.h"
+#include "story/GameWinsPanle.h"
+#include "support/TempFolder.h"
+#include "support/TestEngine.h"
+#include "wardrobe/ChangeClothesPanel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ScreenItem;
+using engine::ScreenReader;
+
+constexpr int kMaxFrames = 60 * 120;
+
+// The sample content pack over a fresh engine and an in-memory save.
+class ContentPackTest : public ::testing::Test {
+protected:
+    ContentPackTest() { engine::PlayerPrefs::Install(&store); }
+    ~ContentPackTest() override {
+        engine.reset();
+        engine::PlayerPrefs::Install(nullptr);
+    }
+
+    bool Load(const fs::path& dataDir = ContentPack::DefaultDataDir()) {
+        engine.emplace(pack.Scenes());
+        return pack.Load(dataDir);
+    }
+    std::string SceneName() { return (*engine)->Scenes().ActiveScene()->name(); }
+    // Until the chapter is in and the boot bar has gone.
+    bool BootTo(const std::string& scene) {
+        return (*engine)->Boot(ContentPack::kFirstScene) &&
+               engine->RunUntil(
+                   [&] {
+                       return SceneName() == scene && PanelOpen(UIName::LevelPanel) &&
+                              (*engine)->FindObjectOfType<StartLoadingPanel>() == nullptr;
+                   },
+                   kMaxFrames);
+    }
+    bool PanelOpen(UIName name) {
+        const engine::GameObject* panel = (*engine)->FindGameObject(UINameToString(name));
+        return panel != nullptr && panel->activeInHierarchy();
+    }
+    // Presses a control the way a player would, then lets the touch land.
+    void Press(const std::string& pathOrLabel) {
+        const auto result = ScreenReader::Press(pathOrLabel);
+        ASSERT_TRUE(result.pressed) << pathOrLabel << ": " << result.error << "\n"
+                                    << ScreenReader::Describe();
+        engine->Step(3);
+    }
+    bool Shows(const std::string& label) {
+        for (const ScreenItem& item : ScreenReader::Read()) {
+            if (item.label == label) return true;
+        }
+        return false;
+    }
+    bool Pressable(const std::string& path) {
+        for (const ScreenItem& item : ScreenReader::Read()) {
+            if (item.path == path) return item.pressable();
+        }
+        return false;
+    }
+    // Plays the chapter page to its end and takes the reward on the level-complete panel (the
+    // advertisement one where it is the only way on).
+    void FinishChapter(const std::string& chapter) {
+        const std::string plain = "Overlay/GameWinsPanle/ContinueButton";
+        const std::string rewarded = "Overlay/GameWinsPanle/ADButton";
+        ASSERT_TRUE(
+            engine->RunUntil([&] { return Pressable(plain) || Pressable(rewarded); }, kMaxFrames))
+            << chapter << "\n"
+            << ScreenReader::Describe();
+        Press(Pressable(plain) ? plain : rewarded);
+    }
+
+    engine::MemoryPreferenceStore store;
+    ContentPack pack;
+    std::optional<testing_support::TestEngine> engine;
+};
+
+TEST_F(ContentPackTest, BootsToTheFirstChapterWithItsHeadUpPanelsAndNoBootBarLeft) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootTo("Chapter1")) << ScreenReader::Describe();
+    for (UIName open :
+         {UIName::LevelPanel, UIName::ClothAndHandPanel, UIName::MoneyPanel, UIName::VolumePanel}) {
+        EXPECT_TRUE(PanelOpen(open)) << UINameToString(open);
+    }
+    EXPECT_FALSE(PanelOpen(UIName::GemCountPanel)) << "the gem counter comes at level 3";
+    EXPECT_TRUE(Shows("Chapter 1: The Night Train")) << ScreenReader::Describe();
+    EXPECT_TRUE(Shows("Sound: on"));
+    EXPECT_TRUE(Shows("Open debug"));
+}
+
+TEST_F(ContentPackTest, EveryPanelOfUINameIsListedWithTheManagerUnderItsExactName) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootTo("Chapter1"));
+    const auto& panels = UIManager::UI->UIGroup;
+    ASSERT_EQ(panels.size(), 17u);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        ASSERT_TRUE(panels[i]);
+        EXPECT_EQ(panels[i]->gameObject().name, UINameToString(static_cast<UIName>(i)));
+    }
+    EXPECT_NE(dynamic_cast<GameWinsPanle*>(panels[1].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<StarterPackPanel*>(panels[5].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<GoRenovationPanel*>(panels[4].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<ChangeClothesPanel*>(panels[14].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<VolumePanel*>(panels[16].Get()), nullptr);
+    EXPECT_EQ(dynamic_cast<SDKBase*>(UIManager::UI.Get()), GameManager::I->SDKs.front().Get())
+        << "the panel manager is the first start-up service";
+}
+
+TEST_F(ContentPackTest, DeveloperPanelJumpsToTheThirdChapterThroughLoadingAndSaves) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootTo("Chapter1"));
+    Press("Open debug");
+    EXPECT_TRUE(Shows("00:Renovation Scene"));
+    EXPECT_TRUE(Shows("ADS:开启"));
+    Press("03:Chapter3");
+    EXPECT_FALSE(Shows("03:Chapter3")) << "the panel closed";
+    ASSERT_TRUE(engine->RunUntil([&] { return SceneName() == "Loading"; }, 10));
+    ASSERT_TRUE(engine->RunUntil(
+        [&] { return SceneName() == "Chapter3" && PanelOpen(UIName::LevelPanel); }, kMaxFrames));
+    EXPECT_TRUE(PanelOpen(UIName::GemCountPanel));
+    const std::string saved = *store.GetString("GameData");
+    EXPECT_NE(saved.find("\"level\":3"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"sceneIndex\":2"), std::string::npos) << saved;
+}
+
+TEST_F(ContentPackTest, JumpToTheMissingRenovationSceneFallsBackToTheCurrentChapter) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootTo("Chapter1"));
+    engine::LogCapture log;
+    Press("Open debug");
+    Press("00:Renovation Scene");
+    ASSERT_TRUE(engine->RunUntil(
+        [&] { return SceneName() == "Chapter1" && PanelOpen(UIName::LevelPanel); }, kMaxFrames));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "\"Renovation Scene\" is not in the content"));
+}
+
+// A copy of the sample data that a test may change.
+class ContentDataTest : public ContentPackTest {
+protected:
+    ContentDataTest() {
+        fs::copy(ContentPack::DefaultDataDir(), data.Path(), fs::copy_options::recursive);
+    }
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(data / file, std::ios::trunc) << text;
+    }
+    // Every page ends when its timeline does.
+    void WithoutConversations() {
+        std::ifstream in(data / "chapters.json");
+        nlohmann::json pages = nlohmann::json::parse(in);
+        for (auto& page : pages["chapters"]) page.erase("conversation");
+        Write("chapters.json", pages.dump());
+    }
+
+    testing_support::TempFolder data;
+};
+
+// The whole main line once round (the pages without their conversations): every chapter scene
+// of the list in order, each with its own page, the starter-pack offer at levels 8 and 11, and back
+// to the first chapter at level 11.
+TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
+    WithoutConversations();
+    store.SetInt("AppStoreReview", 1);  // the store-review prompt was answered before
+    ASSERT_TRUE(Load(data.Path()));
+    ASSERT_TRUE(BootTo("Chapter1"));
+    const std::vector<std::string>& names = pack.Chapters()->sceneNames;
+    std::set<std::string> titles;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(SceneName(), names[i]);
+        titles.insert(pack.Pages()->Find(names[i])->title);
+        EXPECT_TRUE(Shows(pack.Pages()->Find(names[i])->title)) << names[i];
+        FinishChapter(names[i]);
+        ASSERT_TRUE(engine->RunUntil([&] { return SceneName() == "Loading"; }, kMaxFrames));
+        const int level = DataManager::_gameData->level;
+        if (LoadingScene::IsStarterPackLevel(level)) {
+            ASSERT_TRUE(engine->RunUntil([&] { return PanelOpen(UIName::StarterPackPanel); }, 60));
+            engine->Step(30);
+            EXPECT_EQ(SceneName(), "Loading") << "the chapter waits for the offer";
+            Press("Overlay/StarterPackPanel/NoThanksButton");
+        }
+        const std::string& next = names[(i + 1) % names.size()];
+        ASSERT_TRUE(engine->RunUntil(
+            [&] { return SceneName() == next && PanelOpen(UIName::LevelPanel); }, kMaxFrames))
+            << "after " << names[i] << " at level " << level;
+    }
+    EXPECT_EQ(titles.size(), names.size()) << "every chapter page is distinct";
+    EXPECT_EQ(DataManager::_gameData->level, static_cast<int>(names.size()) + 1);
+    EXPECT_EQ(DataManager::_gameData->sceneIndex, 0);
+    EXPECT_TRUE(PanelOpen(UIName::GemCountPanel));
+    EXPECT_NE(store.GetString("GameData")->find("\"level\":11"), std::string::npos);
+}
+
+TEST_F(ContentDataTest, AChapterAddedInDataPlaysWithoutRebuilding) {
+    Write("scene_names.json", R"({"flagIndex":0,"sceneNames":["Prologue","Chapter1"]})");
+    Write("chapters.json", R"({"chapters":[
+        {"scene":"Prologue","title":"Prologue: Before the Train",
+         "lines":["A letter arrives."],"seconds":1},
+        {"scene":"Chapter1","title":"Chapter 1","seconds":1}]})");
+    ASSERT_TRUE(Load(data.Path()));
+    ASSERT_TRUE(BootTo("Prologue"));
+    EXPECT_TRUE(Shows("Prologue: Before the Train"));
+    EXPECT_TRUE(Shows("A letter arrives."));
+    FinishChapter("Prologue");
+    ASSERT_TRUE(engine->RunUntil([&] { return SceneName() == "Chapter1"; }, kMaxFrames));
+}
+
+TEST_F(ContentDataTest, AnEmptyChapterListIsAContentErrorAndTheBootBarStopsFullWithoutLoading) {
+    Write("scene_names.json", R"({"flagIndex":0,"sceneNames":[]})");
+    engine::LogCapture log;
+    EXPECT_FALSE(Load(data.Path()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names no chapter"));
+    ASSERT_TRUE((*engine)->Boot(ContentPack::kFirstScene));
+    engine->RunFor(90);
+    EXPECT_EQ(SceneName(), "Boot");
+    const auto* bar = (*engine)->FindObjectOfType<StartLoadingPanel>();
+    ASSERT_NE(bar, nullptr) << "the bar stays on screen";
+    EXPECT_FALSE(bar->isPlay);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no chapter to load"));
+}
+
+TEST_F(ContentDataTest, AListedChapterWithoutAPageIsAContentError) {
+    Write("scene_names.json", R"({"flagIndex":0,"sceneNames":["Chapter1","Epilogue"]})");
+    engine::LogCapture log;
+    EXPECT_FALSE(Load(data.Path()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "chapter \"Epilogue\" of the chapter list has no page"));
+}
+
+TEST(ChapterPagesTest, MalformedPagesAreRejectedWithTheReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {R"([])", "expected an object with a \"chapters\" array"},
+        {R"({"chapters":[{"title":"T"}]})", "needs a non-empty \"scene\""},
+        {R"({"chapters":[{"scene":"A"}]})", "A needs a non-empty \"title\""},
+        {R"({"chapters":[{"scene":"A","title":"T"},{"scene":"A","title":"U"}]})",
+         "A has two pages"},
+        {R"({"chapters":[{"scene":"A","title":"T","lines":"x"}]})", "\"lines\" must be a list"},
+        {R"({"chapters":[{"scene":"A","title":"T","seconds":0}]})",
+         "\"seconds\" must be a number above 0"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        EXPECT_FALSE(ChapterPages::Parse(c.json, "test")) << c.json;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason)) << c.json;
+    }
+    const auto pages = ChapterPages::Parse(R"({"chapters":[{"scene":"A","title":"T"}]})", "test");
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->Find("A")->seconds, 4);
+    EXPECT_EQ(pages->Find("B"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "wardrobe/ChangeClothesPanel.h"
+
+// The panel has no controls of its own yet.
+void ChangeClothesPanel::Init() {}

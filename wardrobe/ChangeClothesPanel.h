@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/ui/UIBase.h"
+
+// The dress-up chooser (UIName::ChangeClothesPanel). For now it opens and closes as a plain panel.
+class ChangeClothesPanel : public UIBase {
+public:
+    void Init() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/ui/UIBase.h"
+
+// The closet quick-switch panel (UIName::ClothAndHandPanel). For now it opens and closes as a plain
+// panel.
+class ClothAndHandPanel : public UIBase {
+public:
+    void Init() override;
+};
