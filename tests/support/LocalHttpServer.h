@@ -62,6 +62,8 @@ public:
         port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("cannot bind the local HTTP server");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // A stop() that comes before the listening loop runs is lost and the join would hang.
+        while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LocalHttpServer() {
