@@ -8,6 +8,7 @@
 #include "content/GameSettings.h"
 #include "engine/core/SceneCatalogue.h"
 #include "shell/SceneNameConfig.h"
+#include "story/BonusEpisodeConfig.h"
 
 // The sample content: the data assets (JSON files of the data folder) and the scenes built
 // from them, registered by name.
@@ -29,10 +30,16 @@ public:
     const std::optional<SceneNameConfig>& Chapters() const { return chapters_; }
     const std::optional<ChapterPages>& Pages() const { return pages_; }
     const GameSettings& Settings() const { return settings_; }
+    // The bonus episodes; their scenes are pages of the same asset.
+    const std::optional<BonusEpisodeConfig>& BonusEpisodes() const { return bonusEpisodes_; }
 
 private:
+    bool LoadBonusEpisodes();
+
     std::filesystem::path dataDir_;
     std::optional<SceneNameConfig> chapters_;
     std::optional<ChapterPages> pages_;
+    std::optional<BonusEpisodeConfig> bonusEpisodes_;
+    std::optional<ChapterPages> episodePages_;
     GameSettings settings_;
 };

@@ -50,6 +50,10 @@ std::optional<GameSettings> GameSettings::Load(const std::filesystem::path& file
     GameSettings settings;
     settings.attributionAppKey = Setting(root, "attributionAppKey", "STORY_ATTRIBUTION_APP_KEY");
     settings.catalogueBaseURL = Setting(root, "catalogueBaseURL", "STORY_CATALOGUE_BASE_URL");
+    settings.instagramURL = Setting(root, "instagramURL");
+    settings.facebookURL = Setting(root, "facebookURL");
+    settings.tiktokURL = Setting(root, "tiktokURL");
+    settings.appStoreURL = Setting(root, "appStoreURL");
     AdSettings& ads = settings.ads;
     ads.sdkKey = Setting(root, "adSdkKey", "STORY_AD_SDK_KEY");
     ads.interstitialAdUnitId = Setting(root, "interstitialAdUnitId");

@@ -13,6 +13,11 @@ struct GameSettings {
     std::string attributionAppKey;
     // The remote folder of the cross-promotion catalogue, ending with "/".
     std::string catalogueBaseURL;
+    // Outgoing links: the maker's social pages and this game's store page.
+    std::string instagramURL;
+    std::string facebookURL;
+    std::string tiktokURL;
+    std::string appStoreURL;
     // The advertisement SDK key (STORY_AD_SDK_KEY overrides it), unit ids and debug switch.
     AdSettings ads;
 
