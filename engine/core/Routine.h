@@ -97,8 +97,12 @@ inline Awaiter SecondsRealtime(double seconds) { return {WaitKind::UnscaledSecon
 inline Awaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 inline Awaiter FixedStep() { return {WaitKind::FixedStep, 0, {}}; }
 // Checked once a frame, after the update callbacks.
+// g++ 12 destroys a lambda written inside a co_await operand twice: such a lambda may capture
+// only trivially destructible values (references, pointers, numbers). Otherwise name the
+// awaiter first, `auto wait = Wait::Until(...); co_await wait;`, or build it in a function.
 inline Awaiter Until(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, std::move(condition)};
+};
 }
 
 }  // namespace Wait
