@@ -102,7 +102,6 @@ inline Awaiter FixedStep() { return {WaitKind::FixedStep, 0, {}}; }
 // awaiter first, `auto wait = Wait::Until(...); co_await wait;`, or build it in a function.
 inline Awaiter Until(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, std::move(condition)};
-};
 }
 
 }  // namespace Wait
