@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/dialogue/DialogueDatabaseLoader.h"
+#include "engine/dialogue/DialogueDriver.h"
+#include "engine/dialogue/DialogueManager.h"
+#include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
+#include "engine/ui/Shadow.h"
+#include "story/StandardUIMenuPanel.h"
+#include "story/StandardUIResponseButton.h"
+#include "story/StandardUIResponseButtonColor.h"
+#include "story/StandardUIResponseButton_AD.h"
+#include "story/StandardUIResponseButton_Gem.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// 100 conversations of 100 entries, shaped like the chapters: lines in two languages, every
+// tenth a menu of three choices (plain, advertisement, gem in a picked colour) that rejoin,
+// a condition on one link and a script on one choice of each menu.
+std::string TenThousandEntries() {
+    std::string json = R"({"variables": {"trust": 0}, "actors": [)"
+                       R"({"id": 1, "name": {"default": "莉蕾", "en": "Lirae", "th": "ลิเร"}, "player": true},)"
+                       R"({"id": 2, "name": {"default": "Adrian", "th": "เอเดรียน"}}], "conversations": [)";
+    for (int c = 1; c <= 100; ++c) {
+        if (c > 1) json += ",";
+        json += R"({"id": )" + std::to_string(c) + R"(, "title": "Chapter )" + std::to_string(c) +
+                R"(", "actor": 2, "conversant": 1, "entries": [)";
+        for (int e = 0; e < 100; e += 10) {
+            const std::string id = std::to_string(e);
+            const std::string next = std::to_string(e + 10 < 100 ? e + 10 : 0);
+            const auto entry = [&](int offset) { return std::to_string(e + offset); };
+            if (e > 0) json += ",";
+            for (int line = 0; line < 5; ++line) {
+                json += R"({"id": )" + entry(line) + R"(, "text": {"default": "A line of the story, )" + entry(line) +
+                        R"(.", "th": "บรรทัดหนึ่งของเรื่อง"}, "links": [)" +
+                        (line < 4 ? entry(line + 1) : entry(5) + ", " + entry(6) + ", " + entry(7)) + "]},";
+            }
+            json += R"({"id": )" + entry(5) + R"(, "actor": 1, "text": "Plain choice", "links": [)" + entry(8) +
+                    R"(], "script": "Variable[\"trust\"] = Variable[\"trust\"] + 1"},)";
+            json += R"({"id": )" + entry(6) + R"(, "actor": 1, "text": "Advertisement choice", "links": [)" +
+                    entry(8) + R"(], "fields": [{"title": "ShowAD", "value": ""}]},)";
+            json += R"({"id": )" + entry(7) + R"(, "actor": 1, "text": "Gem choice", "links": [)" + entry(8) +
+                    R"(], "fields": [{"title": "ButtonColor", "value": "3"}, {"title": "ShowGem", "value": "12"}]},)";
+            json += R"({"id": )" + entry(8) + R"(, "text": "They meet again.", "links": [{"to": )" + entry(9) +
+                    R"(, "condition": "Variable[\"trust\"] >= 0"}]},)";
+            json += R"({"id": )" + entry(9) + R"(, "text": "And go on.", "links": [)" + next + "]}";
+        }
+        json += "]}";
+    }
+    return json + "]}";
+}
+
+void BM_LoadConversationDatabaseOfTenThousandEntries(benchmark::State& state) {
+    const std::string json = TenThousandEntries();
+    for (auto _ : state) {
+        auto result = engine::DialogueDatabaseLoader::LoadText(json, "bench.json");
+        if (!result) state.SkipWithError(result.errors.front().c_str());
+        benchmark::DoNotOptimize(result.database);
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_LoadConversationDatabaseOfTenThousandEntries)->Unit(benchmark::kMillisecond);
+
+constexpr const char* kLoop = R"({
+  "actors": [{"id": 1, "name": "Lirae", "player": true}, {"id": 2, "name": "Adrian"}],
+  "conversations": [{"id": 1, "title": "Loop", "actor": 2, "conversant": 1, "entries": [
+    {"id": 0, "links": [1]},
+    {"id": 1, "text": "Which one?", "links": [2, 3, 4]},
+    {"id": 2, "actor": 1, "text": "Plain", "links": [1]},
+    {"id": 3, "actor": 1, "text": "Advertisement", "fields": [{"title": "ShowAD", "value": ""}], "links": [1]},
+    {"id": 4, "actor": 1, "text": "Gem", "fields": [{"title": "ShowGem", "value": "7"}], "links": [1]}
+  ]}]
+})";
+
+template <class T>
+engine::Prefab Template() {
+    return engine::Prefab([](engine::Transform* parent) {
+        engine::GameObject* object = engine::StandardDialogueUIBuilder::MakeButton(
+            "Response Button", parent, engine::StandardDialogueUIBuilder::kResponseButtonSize, "");
+        object->AddComponent<engine::Shadow>();
+        auto* button = object->AddComponent<T>();
+        button->button = object->GetComponent<engine::Button>();
+        button->label = object->GetComponentInChildren<engine::Text>(true);
+        return object;
+    });
+}
+
+// One turn of a chapter: the line is continued, the menu of a plain, an advertisement and a
+// gem choice is built (buttons from the pool, coloured, priced), and the plain one is taken,
+// which shows the next line.
+void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
+    testing_support::TestEngine engine;
+    engine::DialogueManager::SetDatabase(engine::DialogueDatabaseLoader::LoadText(kLoop, "loop.json").database);
+    auto* ui = engine::StandardDialogueUIBuilder::Build<StandardUIMenuPanel>();
+    auto* menu = static_cast<StandardUIMenuPanel*>(ui->menuPanel.Get());
+    menu->buttonTemplates = {Template<StandardUIResponseButton>(), Template<StandardUIResponseButton_AD>(),
+                             Template<StandardUIResponseButton_Gem>()};
+    menu->gameObject().AddComponent<StandardUIResponseButtonColor>()->buttonColors = {
+        {{0.2f, 0.3f, 0.6f, 1}, {0, 0, 0, 0.5f}},
+        {{0.2f, 0.6f, 0.3f, 1}, {0, 0, 0, 0.5f}},
+        {{0.5f, 0.3f, 0.7f, 1}, {0, 0, 0, 0.5f}}};
+    engine.Step();
+    engine::DialogueManager::StartConversation("Loop");
+    for (auto _ : state) {
+        if (!engine::DialogueDriver::Continue() || !engine::DialogueDriver::Choose(0)) {
+            state.SkipWithError("the conversation did not advance");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_AdvanceOneLineAndItsMenuOfThreeResponses)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

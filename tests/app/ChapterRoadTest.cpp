@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using app_testing::GameProcess;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kContinue = "Dialogue UI/Panels/Subtitle Panel/Continue Button";
+constexpr const char* kCollect = "Overlay/GameWinsPanle/ContinueButton";
+constexpr const char* kWatchForFive = "Overlay/GameWinsPanle/ADButton";
+
+// A script of the executable, one command a line; `Mark` names the answer of the next line.
+class Script {
+public:
+    void Add(const Json& command) { lines_.push_back(command.dump()); }
+    void Idle() { Add({{"idle", true}}); }
+    void Tap(const std::string& pathOrLabel) {
+        Idle();
+        Add({{"tap", pathOrLabel}});
+    }
+    void Continue(int lines) {
+        for (int i = 0; i < lines; ++i) Tap(kContinue);
+    }
+    void Mark(const std::string& name) { marks_.push_back({name, lines_.size()}); }
+    // Once the game waits for the player; `settle` false: at once.
+    void Screen(const std::string& name, bool settle = true) {
+        if (settle) Idle();
+        Mark(name);
+        Add({{"screen", true}});
+    }
+
+    std::string Text() const {
+        std::string text;
+        for (const auto& line : lines_) text += line + "\n";
+        return text;
+    }
+    std::size_t Size() const { return lines_.size(); }
+    // The answer number of the marked line.
+    std::size_t Line(const std::string& name) const {
+        for (const auto& [mark, line] : marks_) {
+            if (mark == name) return line;
+        }
+        ADD_FAILURE() << "no line marked " << name;
+        return 0;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::vector<std::pair<std::string, std::size_t>> marks_;
+};
+
+// Chapter by chapter: the lines before the menu, the choice, the lines after it, and the button
+// of the level-complete panel that leads on.
+struct Chapter {
+    const char* scene;
+    int linesBefore;
+    const char* choice;
+    int linesAfter;
+    const char* reward;
+};
+
+const Chapter kChapters[] = {
+    {"Chapter1", 3, "1. I will find one myself, thanks.", 2, kCollect},
+    {"Chapter2", 3, "2. Ask a colleague for help.", 2, kCollect},
+    {"Chapter3", 3, "1. Smile and walk away.", 2, kCollect},
+    {"Chapter4", 3, "3. Pay him from your savings.", 2, kCollect},
+    {"DogAdopt", 0, nullptr, 0, kWatchForFive},  // a page without conversation; level 5
+    {"Chapter5", 3, "1. Let her have it.", 2, kCollect},
+    {"Chapter6", 3, "1. Sit with him until morning.", 2, kCollect},
+};
+
+// The labels of the groups whose name starts with `group`, a control's further texts after "|".
+std::vector<std::string> Labels(const Json& screen, const std::string& group) {
+    std::vector<std::string> labels;
+    for (const Json& entry : screen["groups"]) {
+        if (entry["name"].get<std::string>().rfind(group, 0) != 0) continue;
+        for (const Json& item : entry["items"]) {
+            std::string label = item["label"];
+            for (const Json& text : item.value("texts", Json::array())) label += " | " + text.get<std::string>();
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+bool Shows(const Json& screen, const std::string& group) {
+    for (const Json& entry : screen["groups"]) {
+        if (entry["name"] == group) return true;
+    }
+    return false;
+}
+
+std::vector<Json> Traced(const testing_support::TempFolder& folder, const std::string& kind) {
+    std::vector<Json> calls;
+    std::ifstream in(folder / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        Json call = Json::parse(line);
+        if (call["kind"] == kind) calls.push_back(std::move(call["args"]));
+    }
+    return calls;
+}
+
+class ChapterRoadTest : public ::testing::Test {
+protected:
+    ChapterRoadTest() {
+        // The store-review prompt of level 4 was answered in an earlier session.
+        engine::SqlitePreferenceStore::Open(save / "prefs.db")->SetInt("AppStoreReview", 1);
+    }
+
+    std::vector<Json> Play(const Script& script, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args{"--save", save.Path().string(), "--trace",
+                                      (work / "trace.jsonl").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const GameProcess run = GameProcess::Run(args, work.Path(), script.Text());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::vector<Json> answers;
+        for (const std::string& line : run.Lines()) answers.push_back(Json::parse(line));
+        for (const Json& answer : answers) EXPECT_FALSE(answer.contains("error")) << answer.dump();
+        return answers;
+    }
+
+    testing_support::TempFolder save;
+    testing_support::TempFolder work;
+};
+
+// Six chapters and the dog-adoption page through their conversations: the gem choice first
+// without gems (the offer opens, nothing is taken), an advertisement choice in chapter 2, the
+// follow reward's gems spent on a gem choice in chapter 4, the five-fold reward on level 5.
+TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfEachKind) {
+    Script script;
+    for (const Chapter& chapter : kChapters) {
+        const std::string scene = chapter.scene;
+        script.Continue(chapter.linesBefore);
+        if (scene == "Chapter1") {
+            script.Screen("first menu");
+            script.Tap("3. Invite him to a late dinner.");
+            script.Screen("out of gems");
+            script.Tap("Overlay/StarterPackPanel/NoThanksButton");
+        }
+        if (chapter.choice != nullptr) script.Tap(chapter.choice);
+        if (scene == "Chapter2") script.Screen("advertisement", false);
+        script.Continue(chapter.linesAfter);
+        if (scene == "Chapter3") script.Tap("Overlay/GameWinsPanle/URLPanel/InstagramButton");
+        script.Tap(chapter.reward);
+    }
+    script.Screen("after chapter 6");
+    script.Mark("records");
+    script.Add({{"records", true}});
+
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+
+    const Json& menu = answers[script.Line("first menu")]["screen"];
+    EXPECT_EQ(menu["scene"], "Chapter1");
+    EXPECT_EQ(Labels(menu, "Dialogue UI"),
+              (std::vector<std::string>{"1. I will find one myself, thanks.",
+                                        "2. Would you show me around? | AD",
+                                        "3. Invite him to a late dinner. | 10 | gems", "Adrian",
+                                        "First night in the city? Let me guess: no hotel yet."}));
+
+    const Json& offer = answers[script.Line("out of gems")]["screen"];
+    EXPECT_TRUE(Shows(offer, "StarterPackPanel")) << offer.dump();
+    EXPECT_EQ(offer["counters"]["gems"], 0);
+    EXPECT_EQ(offer["counters"]["crowns"], 0);
+
+    const Json& ad = answers[script.Line("advertisement")]["screen"];
+    EXPECT_EQ(Labels(ad, "Advertisement"),
+              (std::vector<std::string>{"Rewarded advertisement", "Watch to the end", "Close"}));
+
+    const Json& end = answers[script.Line("after chapter 6")]["screen"];
+    EXPECT_EQ(end["scene"], "Loading");
+    // 6 x 150 money and 750 for level 5; crowns: the advertisement choice, the gem choice (2)
+    // and the five-fold reward; gems: 20 for following, 12 for the choice.
+    EXPECT_EQ(end["counters"], Json::parse(R"({"money":1650,"crowns":4,"gems":8,"clothTickets":0})"));
+
+    const Json& records = answers[script.Line("records")]["records"];
+    for (const char* copy : {"memory", "saved"}) {
+        SCOPED_TRACE(copy);
+        const Json& game = records[copy]["GameData"];
+        EXPECT_EQ(game["level"], 8);
+        EXPECT_EQ(game["sceneIndex"], 7);
+        EXPECT_EQ(game["money"], 1650);
+        EXPECT_EQ(game["crown"], 4);
+        EXPECT_EQ(game["gemCount"], 8);
+        int played = 0;
+        for (const Json& scene : records[copy]["AllSceneData"]["sceneDatas"]) {
+            const bool expected = scene["sceneName"] != "Chapter7" && scene["sceneName"] != "Chapter8" &&
+                                  scene["sceneName"] != "Chapter9";
+            EXPECT_EQ(scene["isPlay"], expected) << scene.dump();
+            played += scene["isPlay"] == true;
+        }
+        EXPECT_EQ(played, 7);
+    }
+
+    std::vector<std::string> progression;
+    for (const Json& event : Traced(work, "analytics.progression")) {
+        progression.push_back(event["status"].get<std::string>() + " " + event["ids"][0].get<std::string>());
+    }
+    std::vector<std::string> expected;
+    for (int level = 1; level <= 7; ++level) {
+        expected.push_back("start 000" + std::to_string(level));
+        expected.push_back("complete 000" + std::to_string(level));
+    }
+    EXPECT_EQ(progression, expected);
+
+    std::vector<std::string> paid;
+    for (const Json& event : Traced(work, "analytics.design")) {
+        const std::string id = event["id"];
+        if (id.rfind("Gem_Dialogue", 0) == 0 || id.rfind("Dialogue AD", 0) == 0) paid.push_back(id);
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>{"Gem_Dialogue_Show001", "Gem_Dialogue_Click001",
+                                              "Gem_Dialogue_Show002", "Dialogue AD Button002",
+                                              "Gem_Dialogue_Show003", "Gem_Dialogue_Show004",
+                                              "Gem_Dialogue_Click004", "Gem_Dialogue_Purchased004",
+                                              "Gem_Dialogue_Show006", "Gem_Dialogue_Show007"}));
+}
+
+// The rival's chapter lost by its rash choice: the level-failed panel replays it from its start.
+TEST_F(ChapterRoadTest, TheRashChoiceFailsTheChapterAndTryingAgainReplaysIt) {
+    Script script;
+    script.Tap("Open debug");
+    script.Tap("03:Chapter3");
+    script.Continue(3);
+    script.Tap("4. Throw your coffee at her.");
+    script.Continue(2);
+    script.Screen("failed");
+    script.Tap("Overlay/GameFailPanel/ContinueButton");
+    script.Screen("again");
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+    EXPECT_TRUE(Shows(answers[script.Line("failed")]["screen"], "GameFailPanel"));
+    const Json& again = answers[script.Line("again")]["screen"];
+    EXPECT_EQ(again["scene"], "Chapter3");
+    EXPECT_EQ(Labels(again, "Dialogue UI"),
+              (std::vector<std::string>{"Selene", "So you are the girl everyone is whispering about.",
+                                        "Continue"}));
+    std::vector<std::string> progression;
+    for (const Json& event : Traced(work, "analytics.progression")) {
+        progression.push_back(event["status"].get<std::string>() + " " + event["ids"][0].get<std::string>());
+    }
+    EXPECT_EQ(progression, (std::vector<std::string>{"start 0001", "start 0003", "fail 0003", "start 0003"}));
+}
+
+// A phone in Thai: the first chapter speaks Thai, the heroine under her Thai name.
+TEST_F(ChapterRoadTest, TheFirstChapterSpeaksThaiOnAThaiPhone) {
+    Script script;
+    script.Add({{"language", "Thai"}});
+    script.Continue(1);
+    script.Screen("heroine");
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+    const auto labels = Labels(answers[script.Line("heroine")]["screen"], "Dialogue UI");
+    EXPECT_EQ(labels, (std::vector<std::string>{"ลิเร", "ฉันเพิ่งมาถึง ทุกอย่างใหญ่กว่าในรูปเยอะเลย", "Continue"}));
+}
+
+}  // namespace
