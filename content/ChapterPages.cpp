@@ -45,6 +45,9 @@ std::optional<ChapterPages> ChapterPages::Parse(std::string_view json, std::stri
         if (!text("title", page.title))
             return fail(page.scene + " needs a non-empty \"title\" text");
         if (!seen.insert(page.scene).second) return fail(page.scene + " has two pages");
+        if (entry.contains("conversation") && !text("conversation", page.conversation)) {
+            return fail(page.scene + ": \"conversation\" must be a non-empty text");
+        }
         if (const auto lines = entry.find("lines"); lines != entry.end()) {
             if (!lines->is_array()) return fail(page.scene + ": \"lines\" must be a list of texts");
             for (const auto& line : *lines) {

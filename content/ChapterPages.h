@@ -6,19 +6,22 @@
 #include <string_view>
 #include <vector>
 
-// The placeholder body of one chapter scene: a titled page that ends the chapter when its
-// timeline has played.
+// The body of one chapter scene: a titled page whose timeline, once played, starts the
+// chapter's conversation (which ends the chapter), or, for a page without one, ends the chapter.
 struct ChapterPage {
     // The scene name the chapter list uses.
     std::string scene;
     std::string title;
     std::vector<std::string> lines;
-    // Length of the page's timeline; its end signal completes the chapter.
+    // Length of the page's timeline, until its end signal.
     double seconds = 4;
+    // The title of the conversation the page plays; empty for none.
+    std::string conversation;
 };
 
 // The chapter pages asset of the content pack:
-// {"chapters": [{"scene": "Chapter1", "title": "...", "lines": ["..."], "seconds": 4}, ...]}.
+// {"chapters": [{"scene": "Chapter1", "title": "...", "lines": ["..."], "seconds": 4,
+//                "conversation": "Chapter 1"}, ...]}.
 class ChapterPages {
 public:
     std::vector<ChapterPage> pages;

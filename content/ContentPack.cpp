@@ -1,10 +1,15 @@
 #include "content/ContentPack.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterScene.h"
 #include "content/scenes/HandOffScene.h"
 #include "content/scenes/SideTripScene.h"
 #include "engine/core/Debug.h"
+#include "engine/dialogue/DialogueDatabaseLoader.h"
+#include "engine/dialogue/DialogueManager.h"
 #include "engine/localization/LocalizationTable.h"
 #include "shell/scenes/GameSceneManager.h"
 
@@ -29,10 +34,42 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
             ok = false;
         }
     }
+    ok = LoadDialogue() && ok;
     ok = LoadBonusEpisodes() && ok;
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
     if (auto settings = GameSettings::Load(dataDir / "settings.json")) settings_ = std::move(*settings);
     else ok = false;
+    return ok;
+}
+
+bool ContentPack::LoadDialogue() {
+    const std::filesystem::path folder = dataDir_ / kDialogueFolder;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        if (item.path().extension() == ".json") files.push_back(item.path());
+    }
+    // Sorted, so the messages and the database do not depend on the folder's order.
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        dialogue_.reset();
+    } else if (auto result = engine::DialogueDatabaseLoader::LoadFiles(files)) {
+        dialogue_ = std::move(result.database);
+        engine::DialogueManager::SetDatabase(dialogue_);
+    } else {
+        engine::Debug::LogError("Content error: the conversations in " + folder.string() +
+                                " cannot be used");
+        return false;
+    }
+    if (!pages_) return true;
+    bool ok = true;
+    for (const ChapterPage& page : pages_->pages) {
+        if (page.conversation.empty()) continue;
+        if (dialogue_ && dialogue_->FindConversation(page.conversation) != nullptr) continue;
+        engine::Debug::LogError("Content error: chapter \"" + page.scene + "\" plays the conversation \"" +
+                                page.conversation + "\", which " + folder.string() + " does not hold");
+        ok = false;
+    }
     return ok;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "content/ChapterPages.h"
 #include "content/GameSettings.h"
 #include "engine/core/SceneCatalogue.h"
+#include "engine/dialogue/DialogueDatabase.h"
 #include "shell/SceneNameConfig.h"
 #include "story/BonusEpisodeConfig.h"
 
@@ -18,7 +20,11 @@ public:
 
     static std::filesystem::path DefaultDataDir() { return STORY_CONTENT_DIR; }
 
-    // Reads the data assets. False, with each problem logged, when one is missing or malformed.
+    // The folder of the conversation database files (every *.json in it, one database).
+    static constexpr const char* kDialogueFolder = "dialogue";
+
+    // Reads the data assets and hands the conversation database to the conversation system.
+    // False, with each problem logged, when one is missing or malformed.
     bool Load(const std::filesystem::path& dataDir);
 
     // Every scene of the pack: "Boot", "Loading" and a scene per chapter page. It may be made
@@ -32,8 +38,10 @@ public:
     const GameSettings& Settings() const { return settings_; }
     // The bonus episodes; their scenes are pages of the same asset.
     const std::optional<BonusEpisodeConfig>& BonusEpisodes() const { return bonusEpisodes_; }
+    const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const { return dialogue_; }
 
 private:
+    bool LoadDialogue();
     bool LoadBonusEpisodes();
 
     std::filesystem::path dataDir_;
@@ -42,4 +50,5 @@ private:
     std::optional<BonusEpisodeConfig> bonusEpisodes_;
     std::optional<ChapterPages> episodePages_;
     GameSettings settings_;
+    std::shared_ptr<const engine::DialogueDatabase> dialogue_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ChapterPages.h"
+#include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/UiBuild.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/TimelineAsset.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr const char* kEndSignal = "GameWins";
+constexpr const char* kConversationSignal = "StartConversation";
 constexpr engine::Color kPaper{0.98f, 0.96f, 0.9f, 1};
 }  // namespace
 
@@ -19,9 +21,15 @@ void BuildChapterScene(const ChapterPage& page) {
     auto* script = chapter->AddComponent<SceneLoadingScript>();
     auto* director = chapter->AddComponent<engine::PlayableDirector>();
     auto timeline = std::make_shared<engine::TimelineAsset>(page.scene, page.seconds);
-    timeline->AddSignal(page.seconds, kEndSignal);
-    director->BindSignal(
-        kEndSignal, [script] { script->GameWins(); }, script);
+    // A chapter with a conversation ends when the conversation does.
+    if (page.conversation.empty()) {
+        timeline->AddSignal(page.seconds, kEndSignal);
+        director->BindSignal(
+            kEndSignal, [script] { script->GameWins(); }, script);
+    } else {
+        timeline->AddSignal(page.seconds, kConversationSignal);
+        BuildChapterDialogue(*script, *director, kConversationSignal, page.conversation);
+    }
     director->SetPlayableAsset(timeline);
     director->wrapMode = engine::DirectorWrapMode::Hold;
     director->playOnAwake = true;

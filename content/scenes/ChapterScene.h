@@ -2,6 +2,6 @@
 
 struct ChapterPage;
 
-// A placeholder chapter scene: its page of text, the head-up panels, and a timeline whose end
-// signal completes the chapter.
+// A chapter scene: its page of text, the head-up panels, and a timeline whose end signal starts
+// the chapter's conversation, which ends the chapter (a page without one ends it there).
 void BuildChapterScene(const ChapterPage& page);
