@@ -19,9 +19,12 @@ std::string CommandLine::Usage() {
            "Plays the sample story content in the terminal.\n"
            "\n"
            "Options:\n"
-           "  --save DIR      folder of the saved game (default: " + DefaultSaveDir().string() + ")\n"
+           "  --save DIR      folder of the saved game (default: " +
+           DefaultSaveDir().string() +
+           ")\n"
            "  --content DIR   folder of the content pack's data (default: the built-in sample)\n"
-           "  --script FILE   run the JSON-lines commands of FILE instead of playing interactively\n"
+           "  --script FILE   run the JSON-lines commands of FILE instead of playing "
+           "interactively\n"
            "                  (standard input is read as a script when it is not a terminal)\n"
            "  --trace FILE    write every analytics, attribution, advertisement, store and URL\n"
            "                  call the game makes to FILE, one JSON object a line\n"
@@ -29,7 +32,8 @@ std::string CommandLine::Usage() {
            "  --help          show this text\n";
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
     CommandLine line;
     line.saveDir = DefaultSaveDir();
     line.contentDir = ContentPack::DefaultDataDir();
@@ -49,10 +53,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--save" || arg == "--content" || arg == "--script" || arg == "--trace") {
             auto text = value();
             if (!text) return std::nullopt;
-            if (arg == "--save") line.saveDir = *text;
-            else if (arg == "--content") line.contentDir = *text;
-            else if (arg == "--script") line.scriptFile = *text;
-            else line.traceFile = *text;
+            if (arg == "--save")
+                line.saveDir = *text;
+            else if (arg == "--content")
+                line.contentDir = *text;
+            else if (arg == "--script")
+                line.scriptFile = *text;
+            else
+                line.traceFile = *text;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

@@ -15,7 +15,8 @@ struct CommandLine {
     bool help = false;
 
     // Empty with `error` set when the arguments are not understood.
-    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
     static std::string Usage();
     // $XDG_DATA_HOME/story-game, else ~/.local/share/story-game, else ./save.
     static std::filesystem::path DefaultSaveDir();

@@ -1,38 +1,59 @@
 #include "app/Session.h"
 
-#include <cstdio>
-#include <memory>
+#include <unistd.h>
 
-#include "content/ContentPack.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "shell/GameManager.h"
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/GameHost.h"
+#include "app/InteractiveLoop.h"
+#include "app/ScriptRunner.h"
+#include "engine/sdk/Trace.h"
 
 namespace {
-// Start-up holds 1.5 s before the advertisement SDK starts and waits at most 10 s for it.
-constexpr double kBootSeconds = 13.0;
+
+// Switches the trace off when the run ends, closing its file.
+struct TraceScope {
+    ~TraceScope() { engine::Trace::SetSink({}); }
+};
+
 }  // namespace
 
 int Session::Run() {
-    ContentPack pack;
-    engine::Engine engine(pack.Scenes());
-    if (!pack.Load(line_.contentDir)) {
-        std::fprintf(stderr, "story_game: the content pack in %s cannot be used\n", line_.contentDir.c_str());
+    std::ifstream scriptFile;
+    if (line_.scriptFile) {
+        scriptFile.open(*line_.scriptFile, std::ios::binary);
+        if (!scriptFile) {
+            std::fprintf(stderr, "story_game: the script %s cannot be read\n",
+                         line_.scriptFile->c_str());
+            return 2;
+        }
+    }
+    TraceScope traceScope;
+    if (line_.traceFile && !engine::Trace::WriteToFile(*line_.traceFile)) {
+        std::fprintf(stderr, "story_game: the trace file %s cannot be written\n",
+                     line_.traceFile->c_str());
+        return 2;
+    }
+    const bool scripted = line_.scriptFile || ::isatty(STDIN_FILENO) == 0;
+
+    GameHost::Options options;
+    options.saveDir = line_.saveDir;
+    options.contentDir = line_.contentDir;
+    options.realtime = line_.realtime;
+    // A script replays the same run every time, so its clock starts at the same moment.
+    if (scripted) options.clockStart = GameHost::FixedClockStart();
+    std::string error;
+    auto host = GameHost::Open(options, error);
+    if (!host) {
+        std::fprintf(stderr, "story_game: %s\n", error.c_str());
         return 1;
     }
-    auto store = engine::SqlitePreferenceStore::Open(line_.saveDir / "prefs.db");
-    engine::PlayerPrefs::Install(store.get());
-    engine.DeviceInfo().persistentDataPath = line_.saveDir;
-    std::printf("Save folder: %s\n", line_.saveDir.c_str());
-    if (!engine.Boot(ContentPack::kFirstScene)) {
-        engine::PlayerPrefs::Install(nullptr);
-        return 1;
+    if (scripted) {
+        ScriptRunner runner(*host, std::cout);
+        return runner.Run(line_.scriptFile ? static_cast<std::istream&>(scriptFile) : std::cin);
     }
-    const double end = engine.Clock().UnscaledTime() + kBootSeconds;
-    while (engine.Clock().UnscaledTime() < end) engine.Step();
-    if (GameManager::I) std::printf("Next scene: %s\n", GameManager::I->GetSceneName().c_str());
-    engine::PlayerPrefs::Install(nullptr);
-    return 0;
+    InteractiveLoop loop(*host, std::cin, std::cout, STDIN_FILENO);
+    return loop.Run();
 }

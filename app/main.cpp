@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return Session(*line).Run();
+    try {
+        return Session(*line).Run();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "story_game: fatal error: %s\n", failure.what());
+        return 1;
+    }
 }

@@ -1,0 +1,45 @@
+#include "app/GameHost.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/WallClock.h"
+
+engine::DateTime GameHost::FixedClockStart() {
+    return engine::DateTime(2025, 1, 1, 12, 0, 0);
+}
+
+std::unique_ptr<GameHost> GameHost::Open(const Options& options, std::string& error) {
+    std::unique_ptr<GameHost> host(new GameHost(options.realtime));
+    host->pack_ = std::make_unique<ContentPack>();
+    // The engine comes first: making it resets the process-wide state the pack fills.
+    host->engine_ = std::make_unique<engine::Engine>(host->pack_->Scenes());
+    if (!host->pack_->Load(options.contentDir)) {
+        error = "the content pack in " + options.contentDir.string() + " cannot be used";
+        return nullptr;
+    }
+    host->saveDir_ = options.saveDir;
+    host->store_ = engine::SqlitePreferenceStore::Open(options.saveDir / "prefs.db");
+    engine::PlayerPrefs::Install(host->store_.get());
+    host->engine_->DeviceInfo().persistentDataPath = options.saveDir;
+    host->clockStart_ = options.clockStart.value_or(engine::WallClock::Now());
+    engine::WallClock::Set(host->clockStart_);
+    if (!host->engine_->Boot(ContentPack::kFirstScene)) {
+        error =
+            std::string("the first scene \"") + ContentPack::kFirstScene + "\" cannot be loaded";
+        return nullptr;
+    }
+    return host;
+}
+
+GameHost::~GameHost() {
+    // Scene objects may still touch the preferences while the engine tears them down.
+    engine_.reset();
+    engine::PlayerPrefs::Install(nullptr);
+    engine::WallClock::UseSystemTime();
+}
+
+void GameHost::Step() {
+    const double frame = engine::Engine::kFrameTime;
+    engine::WallClock::Set(clockStart_ + engine::TimeSpan::FromSeconds(Time() + frame));
+    pacer_.WaitForFrame(frame);
+    engine_->Step(frame);
+}

@@ -1,0 +1,222 @@
+#include "app/ScreenView.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "app/AdScreen.h"
+#include "shell/save/DataManager.h"
+#include "shell/ui/UIManager.h"
+#include "shell/ui/UIName.h"
+
+namespace {
+
+using Kind = engine::ScreenItem::Kind;
+
+// "Overlay/LevelPanel/Item[2]/Label" gives "Overlay", "LevelPanel", "Item", "Label".
+std::vector<std::string_view> Names(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (const std::size_t bracket = part.find('['); bracket != std::string_view::npos) {
+            part = part.substr(0, bracket);
+        }
+        names.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return names;
+}
+
+// The innermost overlay panel on the path; else the top object with its child that holds the
+// item ("Overlay/DebugPanel"), so the widgets of one root stay apart.
+std::string GroupOf(std::string_view path) {
+    const auto names = Names(path);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (UINameFromString(*it)) return std::string(*it);
+    }
+    if (names.empty()) return {};
+    if (names.size() <= 2) return std::string(names.front());
+    return std::string(names[0]) + "/" + std::string(names[1]);
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Text:
+            return "text";
+        case Kind::Image:
+            return "image";
+        case Kind::Button:
+            return "button";
+        case Kind::Slider:
+            return "slider";
+        case Kind::Dropdown:
+            return "dropdown";
+    }
+    return "text";
+}
+
+bool IsControl(Kind kind) {
+    return kind == Kind::Button || kind == Kind::Slider || kind == Kind::Dropdown;
+}
+
+// Why a control takes no press now; empty when it does.
+std::string Refusal(const engine::ScreenItem& item) {
+    if (!IsControl(item.kind) || item.pressable() || item.kind == Kind::Slider) return {};
+    if (!item.interactable) return "not interactable";
+    if (item.coveredBy.empty()) return "takes no touches";
+    return "covered by " + item.coveredBy;
+}
+
+// To thousandths, so sums of frame times print as the figures they stand for.
+double Thousandths(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+std::string Percent(float value) {
+    return std::to_string(static_cast<int>(std::floor(value * 100.0f + 0.5f))) + "%";
+}
+
+std::string Fixed(double value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// A button without text is known by its object's name.
+std::string ButtonCaption(const engine::ScreenItem& item) {
+    if (!item.label.empty()) return "\"" + item.label + "\"";
+    const auto names = Names(item.path);
+    return names.empty() ? std::string() : "(" + std::string(names.back()) + ")";
+}
+
+}  // namespace
+
+ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
+    ScreenView view;
+    if (const engine::Scene* scene = engine.Scenes().ActiveScene()) view.scene_ = scene->name();
+    view.time_ = engine.Clock().UnscaledTime();
+    view.paused_ = engine.Clock().TimeScale() <= 0;
+    if (const GameData* game = DataManager::_gameData.get()) {
+        view.counters_ = Counters{game->money, game->crown, game->gemCount, game->clothTicketCount};
+    }
+    view.bootBar_ = bar.Progress();
+    const bool ad = AdScreen::Showing();
+    if (UIManager* panels = UIManager::UI.Get(); panels != nullptr && !ad) {
+        for (const auto& panel : panels->UIGroup) {
+            if (panel && panel->gameObject().activeInHierarchy()) {
+                view.groups_.push_back(Group{panel->gameObject().name, true, {}});
+            }
+        }
+    }
+    const auto items = ad ? AdScreen::Items() : engine::ScreenReader::Read();
+    for (const auto& item : items) view.Add(item);
+    view.NumberButtons();
+    return view;
+}
+
+void ScreenView::Add(const engine::ScreenItem& item) {
+    const std::string name = GroupOf(item.path);
+    Group* group = nullptr;
+    for (Group& existing : groups_) {
+        if (existing.name == name) group = &existing;
+    }
+    if (group == nullptr) group = &groups_.emplace_back(Group{name, false, {}});
+    group->entries.push_back(Entry{item, 0});
+}
+
+void ScreenView::NumberButtons() {
+    for (Group& group : groups_) {
+        for (Entry& entry : group.entries) {
+            if (!entry.item.pressable()) continue;
+            buttons_.push_back(entry.item.path);
+            entry.number = static_cast<int>(buttons_.size());
+        }
+    }
+}
+
+std::optional<std::string> ScreenView::ButtonPath(int number) const {
+    if (number < 1 || number > ButtonCount()) return std::nullopt;
+    return buttons_[static_cast<std::size_t>(number - 1)];
+}
+
+nlohmann::ordered_json ScreenView::ToJson() const {
+    using Json = nlohmann::ordered_json;
+    Json json;
+    json["scene"] = scene_;
+    json["time"] = Thousandths(time_);
+    json["paused"] = paused_;
+    if (counters_) {
+        json["counters"] = {{"money", counters_->money},
+                            {"crowns", counters_->crowns},
+                            {"gems", counters_->gems},
+                            {"clothTickets", counters_->clothTickets}};
+    }
+    if (bootBar_) json["bootBar"] = Thousandths(*bootBar_);
+    Json groups = Json::array();
+    for (const Group& group : groups_) {
+        Json entries = Json::array();
+        for (const Entry& entry : group.entries) {
+            const engine::ScreenItem& item = entry.item;
+            Json out{{"kind", KindName(item.kind)}, {"label", item.label}, {"path", item.path}};
+            if (item.kind == Kind::Slider || item.kind == Kind::Dropdown ||
+                (item.kind == Kind::Image && item.value > 0)) {
+                out["value"] = Thousandths(item.value);
+            }
+            if (!item.extraTexts.empty()) out["texts"] = item.extraTexts;
+            if (entry.number > 0) out["button"] = entry.number;
+            if (const std::string refusal = Refusal(item); !refusal.empty()) out["state"] = refusal;
+            entries.push_back(std::move(out));
+        }
+        groups.push_back(
+            Json{{"name", group.name}, {"panel", group.panel}, {"items", std::move(entries)}});
+    }
+    json["groups"] = std::move(groups);
+    return json;
+}
+
+std::string ScreenView::ToText() const {
+    std::string out = (scene_.empty() ? std::string("(no scene)") : scene_) + " - " +
+                      Fixed(time_, 1) + " s of game time" + (paused_ ? " (paused)" : "") + "\n";
+    if (counters_) {
+        out += "money " + std::to_string(counters_->money) + " | crowns " +
+               std::to_string(counters_->crowns) + " | gems " + std::to_string(counters_->gems) +
+               " | cloth tickets " + std::to_string(counters_->clothTickets) + "\n";
+    }
+    if (bootBar_) out += "Loading " + Percent(*bootBar_) + "\n";
+    for (const Group& group : groups_) {
+        out += "\n" + group.name +
+               (group.panel && group.entries.empty() ? " (open, shows nothing)" : "") + "\n";
+        for (const Entry& entry : group.entries) {
+            const engine::ScreenItem& item = entry.item;
+            std::string line;
+            switch (item.kind) {
+                case Kind::Text:
+                    line = item.label;
+                    break;
+                case Kind::Image:
+                    line = "(picture " + item.label + ")";
+                    break;
+                case Kind::Slider:
+                    line = "slider " + Percent(item.value);
+                    break;
+                case Kind::Button:
+                    line = ButtonCaption(item);
+                    break;
+                case Kind::Dropdown:
+                    line = "drop-down " + ButtonCaption(item) + ", option " +
+                           std::to_string(static_cast<int>(item.value));
+                    break;
+            }
+            for (const std::string& extra : item.extraTexts) line += " \"" + extra + "\"";
+            std::string mark = "    ";
+            if (entry.number > 0)
+                mark = "[" + std::to_string(entry.number) + "] ";
+            else if (const std::string refusal = Refusal(item); !refusal.empty())
+                line += " (" + refusal + ")";
+            out += "  " + mark + line + "\n";
+        }
+    }
+    return out;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/BootBar.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/ScreenReader.h"
+
+// What the player sees at one moment, read off the running game: the scene, the four
+// counters, the boot bar while it fills, and the interface grouped by the overlay panel it
+// belongs to (every open panel first, in the panel manager's order; other things by their top
+// object and its child that holds them; drawing order inside a group), with every button that
+// can be pressed numbered from 1 in that order. While a full-screen advertisement plays it is
+// all there is to see.
+class ScreenView {
+public:
+    struct Counters {
+        int money = 0;
+        int crowns = 0;
+        int gems = 0;
+        int clothTickets = 0;
+    };
+    struct Entry {
+        engine::ScreenItem item;
+        int number = 0;  // 0: cannot be pressed now
+    };
+    struct Group {
+        std::string name;
+        bool panel = false;  // an open overlay panel, listed even when it shows nothing
+        std::vector<Entry> entries;
+    };
+
+    static ScreenView Capture(engine::Engine& engine, BootBar& bar);
+
+    nlohmann::ordered_json ToJson() const;
+    // For the terminal; buttons as "[n] label".
+    std::string ToText() const;
+    // The path of button `number`; empty when no button has that number.
+    std::optional<std::string> ButtonPath(int number) const;
+    int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+    const std::string& Scene() const { return scene_; }
+    const std::vector<Group>& Groups() const { return groups_; }
+
+private:
+    void Add(const engine::ScreenItem& item);
+    void NumberButtons();
+
+    std::string scene_;
+    double time_ = 0;
+    bool paused_ = false;
+    std::optional<Counters> counters_;
+    std::optional<float> bootBar_;
+    std::vector<Group> groups_;
+    std::vector<std::string> buttons_;
+};

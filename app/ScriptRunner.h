@@ -1,0 +1,40 @@
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "app/IdleRunner.h"
+#include "app/PlayerActions.h"
+
+// Plays a script: one JSON object a line, one command per object, each answered with one
+// JSON line on the output (see the README for the commands and answers). A line that is not
+// a command is answered with an error and the script goes on. Blank lines are skipped.
+class ScriptRunner {
+public:
+    ScriptRunner(GameHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+    // Runs to the end of the script or a "quit" command; 0.
+    int Run(std::istream& in);
+    // The answer to one line; empty for a blank line. Sets Quit() on "quit".
+    std::optional<nlohmann::ordered_json> Execute(std::string_view line, int lineNumber);
+    bool Quit() const { return quit_; }
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    // An answer, or the error text of a command that could not be carried out.
+    struct Outcome {
+        Json answer;
+        std::string error;
+    };
+
+    Outcome Perform(const std::string& command, const Json& argument);
+
+    GameHost& host_;
+    std::ostream& out_;
+    IdleRunner runner_{host_};
+    PlayerActions actions_{runner_};
+    bool quit_ = false;
+};

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/ScriptRunner.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/time/WallClock.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The sample content with its save in a fresh folder, played by a script runner.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() {
+        GameHost::Options options;
+        options.saveDir = save.Path();
+        options.clockStart = GameHost::FixedClockStart();
+        std::string error;
+        host = GameHost::Open(options, error);
+        if (!host) throw std::runtime_error(error);
+        runner = std::make_unique<ScriptRunner>(*host, out);
+    }
+
+    Json Answer(const std::string& line, int number = 1) {
+        auto answer = runner->Execute(line, number);
+        return answer ? *answer : Json();
+    }
+
+    std::vector<Json> Play(const std::string& script) {
+        out.str({});
+        std::istringstream in(script);
+        EXPECT_EQ(runner->Run(in), 0);
+        std::vector<Json> answers;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+        return answers;
+    }
+
+    testing_support::TempFolder save;
+    std::ostringstream out;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(ScriptRunnerTest, BadLinesAreAnsweredWithTheirFaultAndRunNoFrames) {
+    struct Case {
+        const char* line;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"wait 2", "not a JSON object"},
+        {R"([{"wait":2}])", "one object with one command"},
+        {R"({"wait":1,"idle":true})", "one object with one command"},
+        {R"({})", "one object with one command"},
+        {R"({"jump":3})", "unknown command \"jump\""},
+        {R"({"wait":-1})", "\"wait\" takes 0 to 86400 seconds"},
+        {R"({"wait":1e9})", "\"wait\" takes 0 to 86400 seconds"},
+        {R"({"wait":"2"})", "\"wait\" takes a number of seconds, not string"},
+        {R"({"idle":false})", "\"idle\" takes true"},
+        {R"({"tap":5})", "\"tap\" takes a text, not number"},
+        {R"({"tap":"No such button"})", "no button \"No such button\" is on the screen"},
+        {R"({"key":"F13"})", "no key \"F13\""},
+        {R"({"language":"Klingon"})", "no language \"Klingon\""},
+        {R"({"network":"off"})", "\"network\" takes true or false"},
+        {R"({"screen":1})", "\"screen\" takes true"},
+    };
+    const double before = host->Time();
+    int number = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Json answer = Answer(c.line, number);
+        ASSERT_TRUE(answer.contains("error")) << answer.dump();
+        EXPECT_NE(answer["error"].get<std::string>().find(c.fault), std::string::npos)
+            << answer.dump();
+        EXPECT_EQ(answer["line"], number);
+        EXPECT_EQ(host->Time(), before);
+        ++number;
+    }
+    EXPECT_FALSE(runner->Quit());
+}
+
+TEST_F(ScriptRunnerTest, TheScriptGoesOnAfterABadLineAndSkipsBlankOnes) {
+    const auto answers = Play("{\"wait\":0.5}\n\nnonsense\n   \n{\"wait\":0.25}\n");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], Json::parse(R"({"wait":0.5,"time":0.5})"));
+    EXPECT_EQ(answers[1]["line"], 3);
+    EXPECT_EQ(answers[1]["time"], 0.5);
+    EXPECT_EQ(answers[2], Json::parse(R"({"wait":0.25,"time":0.75})"));
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheScriptThere) {
+    const auto answers = Play("{\"quit\":true}\n{\"wait\":1}\n");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["quit"], true);
+    EXPECT_EQ(host->Time(), 0);
+}
+
+TEST_F(ScriptRunnerTest, IdleRunsUntilTheGameSettlesThenOnlyOneFrame) {
+    const Json first = Answer(R"({"idle":true})");
+    EXPECT_EQ(first["idle"], true);
+    EXPECT_GT(first["ran"].get<double>(), 1.0);
+    const Json again = Answer(R"({"idle":true})");
+    EXPECT_EQ(again["idle"], true);
+    EXPECT_EQ(again["ran"], 0.017);
+}
+
+TEST_F(ScriptRunnerTest, TheGameClockStartsFixedAndFollowsGameTime) {
+    Answer(R"({"wait":1800})");
+    EXPECT_NEAR(host->Time(), 1800.0, 1e-6);
+    const engine::TimeSpan passed = engine::WallClock::Now() - GameHost::FixedClockStart();
+    EXPECT_NEAR(passed.TotalSeconds(), host->Time(), 1e-6);
+}
+
+TEST_F(ScriptRunnerTest, RecordsShowMemoryAndTheSaveApart) {
+    Answer(R"({"idle":true})");
+    // The developer key adds ten crowns in memory; nothing saves them yet.
+    ASSERT_EQ(Answer(R"({"key":"1"})")["key"], "1");
+    const Json records = Answer(R"({"records":true})")["records"];
+    EXPECT_EQ(records["memory"]["GameData"]["crown"], 10);
+    EXPECT_EQ(records["saved"]["GameData"]["crown"], 0);
+    for (const char* key : {"GameData", "PlayerData", "RenovationData", "AllSceneData"}) {
+        EXPECT_TRUE(records["memory"][key].is_object()) << key;
+        EXPECT_TRUE(records["saved"][key].is_object()) << key;
+    }
+}
+
+TEST_F(ScriptRunnerTest, DeviceCommandsChangeWhatThePhoneReports) {
+    EXPECT_EQ(Answer(R"({"network":false})")["network"], false);
+    EXPECT_EQ(host->Engine().DeviceInfo().internetReachability,
+              engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Answer(R"({"network":true})")["network"], true);
+    EXPECT_NE(host->Engine().DeviceInfo().internetReachability,
+              engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Answer(R"({"language":"thai"})")["language"], "thai");
+    EXPECT_EQ(host->Engine().DeviceInfo().systemLanguage, engine::SystemLanguage::Thai);
+}
+
+TEST_F(ScriptRunnerTest, IdleWaitsForTheNetworkWatchdogToShowAndHideItsNotice) {
+    Answer(R"({"idle":true})");
+    ASSERT_EQ(Answer(R"({"tap":"Open debug"})")["tap"], "Open debug");
+    ASSERT_EQ(Answer(R"({"tap":"03:Chapter3"})")["tap"], "03:Chapter3");
+    Answer(R"({"idle":true})");
+    // Offline right after the chapter move: the watchdog is still warming up.
+    Answer(R"({"network":false})");
+    EXPECT_EQ(Answer(R"({"idle":true})")["idle"], true);
+    EXPECT_EQ(Answer(R"({"screen":true})")["screen"]["paused"], true);
+    Answer(R"({"network":true})");
+    Answer(R"({"idle":true})");
+    EXPECT_EQ(Answer(R"({"screen":true})")["screen"]["paused"], false);
+}
+
+// A rewarded advertisement of its own unit, shown once the game's start-up has settled.
+class AdvertisementScriptTest : public ScriptRunnerTest {
+protected:
+    void ShowAd() {
+        Answer(R"({"idle":true})");
+        auto& ads = engine::Sdks::LocalAds();
+        ads.LoadRewardedAd("test-unit");
+        Answer(R"({"wait":1})");
+        ASSERT_TRUE(ads.IsRewardedAdReady("test-unit"));
+        ads.rewardedEvents.rewardReceived.Add([this](const std::string&, const engine::AdReward&,
+                                                     const engine::AdInfo&) { ++rewards; });
+        ads.ShowRewardedAd("test-unit", "TestPlacement");
+    }
+    int rewards = 0;
+};
+
+TEST_F(AdvertisementScriptTest, WhileOneShowsTheScreenIsTheAdvertisementAlone) {
+    ShowAd();
+    const Json screen = Answer(R"({"screen":true})")["screen"];
+    ASSERT_EQ(screen["groups"].size(), 1u) << screen.dump();
+    const Json& items = screen["groups"][0]["items"];
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]["label"], "Rewarded advertisement (TestPlacement)");
+    EXPECT_EQ(items[1]["button"], 1);
+    EXPECT_EQ(items[2]["button"], 2);
+}
+
+TEST_F(AdvertisementScriptTest, ClosingItEarlyPaysNothing) {
+    ShowAd();
+    EXPECT_EQ(Answer(R"({"tap":"Close"})")["tap"], "Close");
+    Answer(R"({"idle":true})");
+    EXPECT_FALSE(engine::Sdks::LocalAds().IsShowingFullScreenAd());
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdvertisementScriptTest, IdleWatchesAnAdvertisementThatEndsByItself) {
+    ShowAd();
+    const Json idle = Answer(R"({"idle":true})");
+    EXPECT_EQ(idle["idle"], true);
+    EXPECT_FALSE(engine::Sdks::LocalAds().IsShowingFullScreenAd());
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertisementScriptTest, OneThatWaitsForThePlayerStopsIdle) {
+    engine::Sdks::LocalAds().settings.manualClose = true;
+    ShowAd();
+    EXPECT_EQ(Answer(R"({"idle":true})")["idle"], true);
+    EXPECT_TRUE(engine::Sdks::LocalAds().IsShowingFullScreenAd());
+    const Json tap = Answer(R"({"tap":"Watch to the end"})");
+    EXPECT_EQ(tap["tap"], "Watch to the end");
+    Answer(R"({"idle":true})");
+    EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
