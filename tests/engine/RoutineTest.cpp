@@ -25,8 +25,10 @@ struct RoutineTest : ::testing::Test {
 
 Routine Timed(std::vector<std::string>& log, bool realtime, double seconds) {
     log.push_back("begin");
-    if (realtime) co_await Wait::SecondsRealtime(seconds);
-    else co_await Wait::Seconds(seconds);
+    if (realtime)
+        co_await Wait::SecondsRealtime(seconds);
+    else
+        co_await Wait::Seconds(seconds);
     log.push_back("end");
 }
 

@@ -64,7 +64,8 @@ class GameManagerTest : public testing_support::GameFixture {
 protected:
     GameManagerTest() : GameFixture(ShellScene()) {
         engine::LocalizationTable::LoadText(
-            R"json({"languages":[{"name":"English"},{"name":"Portuguese (Brazil)"},{"name":"Thai"}]})json", "test");
+            R"json({"languages":[{"name":"English"},{"name":"Portuguese (Brazil)"},{"name":"Thai"}]})json",
+            "test");
     }
     void Boot() {
         ASSERT_TRUE(engine->Boot("Boot"));
@@ -83,7 +84,8 @@ TEST_F(GameManagerTest, FirstRunSeedsPlayedScenesBeforeTheSavedIndexAndSaves) {
         EXPECT_EQ(scenes[i].isPlay, i < 5) << i;
     }
     EXPECT_EQ(*store.GetString("AppVersion"), engine::Device::Current().applicationVersion);
-    EXPECT_NE(store.GetString("AllSceneData")->find("\"Chapter5\",\"isPlay\":true"), std::string::npos);
+    EXPECT_NE(store.GetString("AllSceneData")->find("\"Chapter5\",\"isPlay\":true"),
+              std::string::npos);
     EXPECT_EQ(GameManager::I->GetSceneName(), "Chapter6");
 }
 

@@ -29,13 +29,14 @@ TEST_F(SaveRecordsTest, FreshRecordsAreWrittenExactlyInTheSaveFormat) {
     });
     DataManager::SaveData();
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(*store.GetString("GameData"),
-              R"({"level":1,"sceneIndex":0,"money":0,"crown":0,"gemCount":0,"clothTicketCount":0,)"
-              R"("isVolume":true,"isNoADS":false,"isBuildHouse":false,"KRV_GEM_180":false,)"
-              R"("KRV_GEM_180_Discount":false,"KRV_GEM_100_Discount":false,"isEpisodeUnlock":false,)"
-              R"("bonusEpisode":[],"dogBasinIndex":0,"dogHouseIndex":0,"isDogUnlock":false,)"
-              R"("isDogUnlockAni":false,"isDogAdopt":false,"isSelectDogItem":false,)"
-              R"("isDogAdoptGuide":false,"isDogAdoptScene":false,"dogTime":"","dogInteractDatas":[]})");
+    EXPECT_EQ(
+        *store.GetString("GameData"),
+        R"({"level":1,"sceneIndex":0,"money":0,"crown":0,"gemCount":0,"clothTicketCount":0,)"
+        R"("isVolume":true,"isNoADS":false,"isBuildHouse":false,"KRV_GEM_180":false,)"
+        R"("KRV_GEM_180_Discount":false,"KRV_GEM_100_Discount":false,"isEpisodeUnlock":false,)"
+        R"("bonusEpisode":[],"dogBasinIndex":0,"dogHouseIndex":0,"isDogUnlock":false,)"
+        R"("isDogUnlockAni":false,"isDogAdopt":false,"isSelectDogItem":false,)"
+        R"("isDogAdoptGuide":false,"isDogAdoptScene":false,"dogTime":"","dogInteractDatas":[]})");
     EXPECT_EQ(*store.GetString("PlayerData"),
               R"({"outfitIndex":0,"hairIndex":0,"hairColorIndex":0,"makeupIndex":0,)"
               R"("necklaceIndex":0,"isShowHair":false,"isShowCloth":false,)"
@@ -88,7 +89,8 @@ TEST_F(SaveRecordsTest, UnreadableRecordStartsFreshKeepsItsTextAndOthersStillRea
     EXPECT_EQ(*store.GetString("GameData.unreadable"), R"({"level":"three"})");
 
     DataManager::SaveData();
-    EXPECT_EQ(*store.GetString("RenovationData.unreadable"), "{not json") << "a save keeps the backup";
+    EXPECT_EQ(*store.GetString("RenovationData.unreadable"), "{not json")
+        << "a save keeps the backup";
     // A second, different corruption does not replace the first backup.
     store.SetString("RenovationData", "[]");
     DataManager::ReadData();
