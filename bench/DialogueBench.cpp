@@ -20,9 +20,10 @@ namespace {
 // tenth a menu of three choices (plain, advertisement, gem in a picked colour) that rejoin,
 // a condition on one link and a script on one choice of each menu.
 std::string TenThousandEntries() {
-    std::string json = R"({"variables": {"trust": 0}, "actors": [)"
-                       R"({"id": 1, "name": {"default": "莉蕾", "en": "Lirae", "th": "ลิเร"}, "player": true},)"
-                       R"({"id": 2, "name": {"default": "Adrian", "th": "เอเดรียน"}}], "conversations": [)";
+    std::string json =
+        R"({"variables": {"trust": 0}, "actors": [)"
+        R"({"id": 1, "name": {"default": "莉蕾", "en": "Lirae", "th": "ลิเร"}, "player": true},)"
+        R"({"id": 2, "name": {"default": "Adrian", "th": "เอเดรียน"}}], "conversations": [)";
     for (int c = 1; c <= 100; ++c) {
         if (c > 1) json += ",";
         json += R"({"id": )" + std::to_string(c) + R"(, "title": "Chapter )" + std::to_string(c) +
@@ -33,18 +34,24 @@ std::string TenThousandEntries() {
             const auto entry = [&](int offset) { return std::to_string(e + offset); };
             if (e > 0) json += ",";
             for (int line = 0; line < 5; ++line) {
-                json += R"({"id": )" + entry(line) + R"(, "text": {"default": "A line of the story, )" + entry(line) +
-                        R"(.", "th": "บรรทัดหนึ่งของเรื่อง"}, "links": [)" +
-                        (line < 4 ? entry(line + 1) : entry(5) + ", " + entry(6) + ", " + entry(7)) + "]},";
+                json +=
+                    R"({"id": )" + entry(line) + R"(, "text": {"default": "A line of the story, )" +
+                    entry(line) + R"(.", "th": "บรรทัดหนึ่งของเรื่อง"}, "links": [)" +
+                    (line < 4 ? entry(line + 1) : entry(5) + ", " + entry(6) + ", " + entry(7)) +
+                    "]},";
             }
-            json += R"({"id": )" + entry(5) + R"(, "actor": 1, "text": "Plain choice", "links": [)" + entry(8) +
+            json += R"({"id": )" + entry(5) +
+                    R"(, "actor": 1, "text": "Plain choice", "links": [)" + entry(8) +
                     R"(], "script": "Variable[\"trust\"] = Variable[\"trust\"] + 1"},)";
-            json += R"({"id": )" + entry(6) + R"(, "actor": 1, "text": "Advertisement choice", "links": [)" +
-                    entry(8) + R"(], "fields": [{"title": "ShowAD", "value": ""}]},)";
-            json += R"({"id": )" + entry(7) + R"(, "actor": 1, "text": "Gem choice", "links": [)" + entry(8) +
-                    R"(], "fields": [{"title": "ButtonColor", "value": "3"}, {"title": "ShowGem", "value": "12"}]},)";
-            json += R"({"id": )" + entry(8) + R"(, "text": "They meet again.", "links": [{"to": )" + entry(9) +
-                    R"(, "condition": "Variable[\"trust\"] >= 0"}]},)";
+            json += R"({"id": )" + entry(6) +
+                    R"(, "actor": 1, "text": "Advertisement choice", "links": [)" + entry(8) +
+                    R"(], "fields": [{"title": "ShowAD", "value": ""}]},)";
+            json +=
+                R"({"id": )" + entry(7) + R"(, "actor": 1, "text": "Gem choice", "links": [)" +
+                entry(8) +
+                R"(], "fields": [{"title": "ButtonColor", "value": "3"}, {"title": "ShowGem", "value": "12"}]},)";
+            json += R"({"id": )" + entry(8) + R"(, "text": "They meet again.", "links": [{"to": )" +
+                    entry(9) + R"(, "condition": "Variable[\"trust\"] >= 0"}]},)";
             json += R"({"id": )" + entry(9) + R"(, "text": "And go on.", "links": [)" + next + "]}";
         }
         json += "]}";
@@ -92,10 +99,12 @@ engine::Prefab Template() {
 // which shows the next line.
 void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
     testing_support::TestEngine engine;
-    engine::DialogueManager::SetDatabase(engine::DialogueDatabaseLoader::LoadText(kLoop, "loop.json").database);
+    engine::DialogueManager::SetDatabase(
+        engine::DialogueDatabaseLoader::LoadText(kLoop, "loop.json").database);
     auto* ui = engine::StandardDialogueUIBuilder::Build<StandardUIMenuPanel>();
     auto* menu = static_cast<StandardUIMenuPanel*>(ui->menuPanel.Get());
-    menu->buttonTemplates = {Template<StandardUIResponseButton>(), Template<StandardUIResponseButton_AD>(),
+    menu->buttonTemplates = {Template<StandardUIResponseButton>(),
+                             Template<StandardUIResponseButton_AD>(),
                              Template<StandardUIResponseButton_Gem>()};
     menu->gameObject().AddComponent<StandardUIResponseButtonColor>()->buttonColors = {
         {{0.2f, 0.3f, 0.6f, 1}, {0, 0, 0, 0.5f}},

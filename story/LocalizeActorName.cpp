@@ -21,11 +21,10 @@ engine::Routine LocalizeActorName::Localize() {
                                   ": LocalizeActorName needs an actor-name override beside it");
         co_return;
     }
-    const std::string key = nameOverride->actorName == kHeroineName
-                                ? std::string(kHeroineKey)
-                                : nameOverride->actorName;
-    if (const std::optional<std::string> name = engine::DialogueManager::GetLocalizedActorField(
-            key, engine::Actor::kNameField)) {
+    const std::string key = nameOverride->actorName == kHeroineName ? std::string(kHeroineKey)
+                                                                    : nameOverride->actorName;
+    if (const std::optional<std::string> name =
+            engine::DialogueManager::GetLocalizedActorField(key, engine::Actor::kNameField)) {
         nameOverride->actorName = *name;
     } else {
         engine::Debug::LogWarning(gameObject().name + ": no actor \"" + key +

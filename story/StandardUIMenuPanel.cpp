@@ -89,9 +89,12 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>
 
 std::type_index StandardUIMenuPanel::ClassOfKind(int kind) {
     switch (kind) {
-        case Advertisement: return typeid(StandardUIResponseButton_AD);
-        case Gem: return typeid(StandardUIResponseButton_Gem);
-        default: return typeid(StandardUIResponseButton);
+        case Advertisement:
+            return typeid(StandardUIResponseButton_AD);
+        case Gem:
+            return typeid(StandardUIResponseButton_Gem);
+        default:
+            return typeid(StandardUIResponseButton);
     }
 }
 

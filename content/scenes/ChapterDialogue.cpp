@@ -40,8 +40,8 @@ const std::vector<ButtonColor> kButtonColors = {
 // A text of its own at the right end of a response button.
 engine::Text* Mark(GameObject& button, const std::string& name, float fromRight,
                    const std::string& caption) {
-    GameObject* object = GameObject::Create(name, &button.transform(),
-                                            GameObject::TransformKind::Rect);
+    GameObject* object =
+        GameObject::Create(name, &button.transform(), GameObject::TransformKind::Rect);
     engine::RectTransform* rect = engine::RectTransform::Of(*object);
     rect->anchorMin = {1, 0};
     rect->anchorMax = {1, 1};

@@ -85,7 +85,8 @@ std::vector<std::string> Labels(const Json& screen, const std::string& group) {
         if (entry["name"].get<std::string>().rfind(group, 0) != 0) continue;
         for (const Json& item : entry["items"]) {
             std::string label = item["label"];
-            for (const Json& text : item.value("texts", Json::array())) label += " | " + text.get<std::string>();
+            for (const Json& text : item.value("texts", Json::array()))
+                label += " | " + text.get<std::string>();
             labels.push_back(label);
         }
     }
@@ -180,7 +181,8 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
     EXPECT_EQ(end["scene"], "Loading");
     // 6 x 150 money and 750 for level 5; crowns: the advertisement choice, the gem choice (2)
     // and the five-fold reward; gems: 20 for following, 12 for the choice.
-    EXPECT_EQ(end["counters"], Json::parse(R"({"money":1650,"crowns":4,"gems":8,"clothTickets":0})"));
+    EXPECT_EQ(end["counters"],
+              Json::parse(R"({"money":1650,"crowns":4,"gems":8,"clothTickets":0})"));
 
     const Json& records = answers[script.Line("records")]["records"];
     for (const char* copy : {"memory", "saved"}) {
@@ -193,7 +195,8 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
         EXPECT_EQ(game["gemCount"], 8);
         int played = 0;
         for (const Json& scene : records[copy]["AllSceneData"]["sceneDatas"]) {
-            const bool expected = scene["sceneName"] != "Chapter7" && scene["sceneName"] != "Chapter8" &&
+            const bool expected = scene["sceneName"] != "Chapter7" &&
+                                  scene["sceneName"] != "Chapter8" &&
                                   scene["sceneName"] != "Chapter9";
             EXPECT_EQ(scene["isPlay"], expected) << scene.dump();
             played += scene["isPlay"] == true;
@@ -203,7 +206,8 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
 
     std::vector<std::string> progression;
     for (const Json& event : Traced(work, "analytics.progression")) {
-        progression.push_back(event["status"].get<std::string>() + " " + event["ids"][0].get<std::string>());
+        progression.push_back(event["status"].get<std::string>() + " " +
+                              event["ids"][0].get<std::string>());
     }
     std::vector<std::string> expected;
     for (int level = 1; level <= 7; ++level) {
@@ -241,13 +245,15 @@ TEST_F(ChapterRoadTest, TheRashChoiceFailsTheChapterAndTryingAgainReplaysIt) {
     const Json& again = answers[script.Line("again")]["screen"];
     EXPECT_EQ(again["scene"], "Chapter3");
     EXPECT_EQ(Labels(again, "Dialogue UI"),
-              (std::vector<std::string>{"Selene", "So you are the girl everyone is whispering about.",
-                                        "Continue"}));
+              (std::vector<std::string>{
+                  "Selene", "So you are the girl everyone is whispering about.", "Continue"}));
     std::vector<std::string> progression;
     for (const Json& event : Traced(work, "analytics.progression")) {
-        progression.push_back(event["status"].get<std::string>() + " " + event["ids"][0].get<std::string>());
+        progression.push_back(event["status"].get<std::string>() + " " +
+                              event["ids"][0].get<std::string>());
     }
-    EXPECT_EQ(progression, (std::vector<std::string>{"start 0001", "start 0003", "fail 0003", "start 0003"}));
+    EXPECT_EQ(progression,
+              (std::vector<std::string>{"start 0001", "start 0003", "fail 0003", "start 0003"}));
 }
 
 // A phone in Thai: the first chapter speaks Thai, the heroine under her Thai name.
@@ -259,7 +265,8 @@ TEST_F(ChapterRoadTest, TheFirstChapterSpeaksThaiOnAThaiPhone) {
     const std::vector<Json> answers = Play(script);
     ASSERT_EQ(answers.size(), script.Size());
     const auto labels = Labels(answers[script.Line("heroine")]["screen"], "Dialogue UI");
-    EXPECT_EQ(labels, (std::vector<std::string>{"ลิเร", "ฉันเพิ่งมาถึง ทุกอย่างใหญ่กว่าในรูปเยอะเลย", "Continue"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"ลิเร", "ฉันเพิ่งมาถึง ทุกอย่างใหญ่กว่าในรูปเยอะเลย", "Continue"}));
 }
 
 }  // namespace

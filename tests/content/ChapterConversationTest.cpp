@@ -53,9 +53,12 @@ Walk WalkConversation(const Conversation& conversation) {
             pending.push_back(next);
             if (!next->isPlayer) continue;
             menu = true;
-            if (Priced(*next, "ShowAD")) ad = true;
-            else if (Priced(*next, "ShowGem")) gem = true;
-            else plain = true;
+            if (Priced(*next, "ShowAD"))
+                ad = true;
+            else if (Priced(*next, "ShowGem"))
+                gem = true;
+            else
+                plain = true;
         }
         if (menu) {
             ++walk.menus;
@@ -89,14 +92,16 @@ TEST_F(ChapterConversationTest, EveryChapterPlaysAConversationThatOffersEachKind
         const Conversation* conversation = pack.Dialogue()->FindConversation(page.conversation);
         ASSERT_NE(conversation, nullptr);
         const Walk walk = WalkConversation(*conversation);
-        EXPECT_EQ(walk.reached.size(), conversation->entries.size()) << "every entry can be reached";
+        EXPECT_EQ(walk.reached.size(), conversation->entries.size())
+            << "every entry can be reached";
         EXPECT_GE(walk.menus, 1);
         EXPECT_TRUE(walk.everyMenuHasEachKind) << "plain, advertisement and gem choices";
         EXPECT_TRUE(walk.rejoins);
         EXPECT_TRUE(walk.deadEnds.empty()) << "entry " << walk.deadEnds.front() << " ends nothing";
         std::set<std::string> ends(walk.endEvents.begin(), walk.endEvents.end());
         EXPECT_TRUE(ends.count("GameWins")) << "a way to finish the chapter";
-        for (const std::string& end : ends) EXPECT_TRUE(end == "GameWins" || end == "GameFail") << end;
+        for (const std::string& end : ends)
+            EXPECT_TRUE(end == "GameWins" || end == "GameFail") << end;
         if (ends.count("GameFail")) ++failable;
         if (page.scene == "Chapter1") {
             EXPECT_TRUE(walk.everyLineHasThai);
@@ -138,7 +143,8 @@ TEST_F(BrokenConversationTest, AChapterNamingAMissingConversationIsAContentError
 TEST_F(BrokenConversationTest, AMalformedConversationFileIsAContentErrorAndKeepsTheDatabaseInUse) {
     ASSERT_TRUE(pack.Load(ContentPack::DefaultDataDir()));
     const auto inUse = engine::DialogueManager::Database();
-    Write(fs::path(ContentPack::kDialogueFolder) / "chapter3.json", R"({"conversations": [{"id": 3,)");
+    Write(fs::path(ContentPack::kDialogueFolder) / "chapter3.json",
+          R"({"conversations": [{"id": 3,)");
     ContentPack broken;
     EXPECT_FALSE(broken.Load(data.Path()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "chapter3.json"));

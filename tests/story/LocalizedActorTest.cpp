@@ -30,7 +30,8 @@ constexpr const char* kActors = R"json({"actors": [
 class LocalizedActorTest : public testing_support::GameFixture {
 protected:
     void StartIn(SystemLanguage language) {
-        DialogueManager::SetDatabase(engine::DialogueDatabaseLoader::LoadText(kActors, "actors.json").database);
+        DialogueManager::SetDatabase(
+            engine::DialogueDatabaseLoader::LoadText(kActors, "actors.json").database);
         engine->DeviceInfo().systemLanguage = language;
         auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         manager->thaiFont = thai;
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{SystemLanguage::English, "General", "Lirae", "Adrian"},
                       // No German names: the database's default texts.
                       LanguageCase{SystemLanguage::German, "General", "莉蕾", "Adrian"},
-                      LanguageCase{SystemLanguage::ChineseSimplified, "General", "莉蕾", "Adrian"}));
+                      LanguageCase{SystemLanguage::ChineseSimplified, "General", "莉蕾",
+                                   "Adrian"}));
 
 TEST_F(LocalizedActorTest, WithoutAGameManagerOrALabelNothingChanges) {
     engine::Text* label = Label();
@@ -121,7 +123,8 @@ TEST_F(LocalizedActorTest, AnUnknownActorOrAMissingOverrideIsLoggedAndLeftAlone)
     EXPECT_EQ(stranger->actorName, "Stranger");
     EXPECT_EQ(stranger->persistentDataName, "Stranger");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no actor \"Stranger\""));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Alone: LocalizeActorName needs an actor-name override"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Alone: LocalizeActorName needs an actor-name override"));
 }
 
 }  // namespace

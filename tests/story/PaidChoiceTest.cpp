@@ -73,7 +73,8 @@ engine::SceneCatalogue Scenes() {
 class PaidChoiceTest : public testing_support::GameFixture {
 protected:
     PaidChoiceTest() : GameFixture(Scenes()) {
-        DialogueManager::SetDatabase(engine::DialogueDatabaseLoader::LoadText(kOffer, "offer.json").database);
+        DialogueManager::SetDatabase(
+            engine::DialogueDatabaseLoader::LoadText(kOffer, "offer.json").database);
     }
     // The switch's own reset is not linked into this executable (nothing else calls into its
     // source file), so a test that turns advertisements off turns them on again.
@@ -124,7 +125,8 @@ protected:
 
 TEST_F(PaidChoiceTest, PayingExactlyThePriceLeavesNoGemsAndGrantsTwoCrowns) {
     Open(7);
-    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Gem_Dialogue_Show007", "Gem_Dialogue_Show007"}));
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"Gem_Dialogue_Show007", "Gem_Dialogue_Show007"}));
     engine::Sdks::Calls().Clear();
     ASSERT_TRUE(DialogueDriver::Choose(kSeven));
     EXPECT_EQ(game().gemCount, 0);
@@ -133,7 +135,8 @@ TEST_F(PaidChoiceTest, PayingExactlyThePriceLeavesNoGemsAndGrantsTwoCrowns) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(flyIns, std::vector<int>{2});
-    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Gem_Dialogue_Click007", "Gem_Dialogue_Purchased007"}));
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"Gem_Dialogue_Click007", "Gem_Dialogue_Purchased007"}));
     EXPECT_EQ(OffersShown(), 0);
 }
 
@@ -197,8 +200,9 @@ TEST_F(PaidChoiceTest, ThePlainChoicePlaysTheClickFeedback) {
 TEST_F(PaidChoiceTest, GemEventsCarryTheDogAdoptionTagDuringThatTrip) {
     Open(0, true, /*dogAdoptScene=*/true);
     ASSERT_TRUE(DialogueDriver::Choose(kSeven));
-    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Gem_Dialogue_ShowDogAdopt", "Gem_Dialogue_ShowDogAdopt",
-                                                         "Gem_Dialogue_ClickDogAdopt"}));
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"Gem_Dialogue_ShowDogAdopt", "Gem_Dialogue_ShowDogAdopt",
+                                        "Gem_Dialogue_ClickDogAdopt"}));
 }
 
 }  // namespace

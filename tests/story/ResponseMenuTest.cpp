@@ -96,13 +96,15 @@ protected:
         DialogueManager::Notifications().lineShown.Add(
             [this](const engine::Subtitle& line) { log.push_back("line " + line.text); });
 
-        DialogueADAction::ShowAD = [this](const std::string& placement, std::function<void()> reward) {
+        DialogueADAction::ShowAD = [this](const std::string& placement,
+                                          std::function<void()> reward) {
             log.push_back("ad " + placement);
             onReward = std::move(reward);
         };
         DialogueADAction::ADButtonCrown = [this] { log.push_back("crown"); };
         DialogueADAction::GemButtonShow = [this] { ++gemShows; };
-        DialogueADAction::ShowGem = [this](const std::string& tag, int price, std::function<void()> paid) {
+        DialogueADAction::ShowGem = [this](const std::string& tag, int price,
+                                           std::function<void()> paid) {
             log.push_back("gem " + tag + " " + std::to_string(price));
             onPaid = std::move(paid);
         };
@@ -153,16 +155,11 @@ TEST_F(ResponseMenuTest, EachChoiceGetsTheButtonColourAndPriceItsFieldsSay) {
         int price;  // gem buttons only
     };
     const Case cases[] = {
-        {"1. Plain", plain, 0, 0},
-        {"2. Ad", ad, 1, 0},
-        {"3. Gem", gem, 2, 7},
-        {"4. Ad first", ad, 1, 0},
-        {"5. Gem first", gem, 2, 5},
-        {"6. Gem in colour 3", gem, 3, 10},
-        {"7. Ad in colour 9", ad, 1, 0},
-        {"8. Gem priced ten", gem, 2, 0},
-        {"9. Gem priced -4", gem, 2, 0},
-        {"10. Plain in colour x", plain, 0, 0},
+        {"1. Plain", plain, 0, 0},       {"2. Ad", ad, 1, 0},
+        {"3. Gem", gem, 2, 7},           {"4. Ad first", ad, 1, 0},
+        {"5. Gem first", gem, 2, 5},     {"6. Gem in colour 3", gem, 3, 10},
+        {"7. Ad in colour 9", ad, 1, 0}, {"8. Gem priced ten", gem, 2, 0},
+        {"9. Gem priced -4", gem, 2, 0}, {"10. Plain in colour x", plain, 0, 0},
     };
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), std::size(cases));
