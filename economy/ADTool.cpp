@@ -2,6 +2,9 @@
 
 #include "engine/core/Statics.h"
 
+// Defined here, so that every user of the switch links this file and its reset.
+bool ADTool::_isCloseAllAD = true;
+
 namespace {
 const bool kReset = engine::Statics::OnReset([] { ADTool::_isCloseAllAD = true; });
 }  // namespace

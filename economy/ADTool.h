@@ -7,7 +7,7 @@ class ADTool {
 public:
     ADTool() = delete;
 
-    static inline bool _isCloseAllAD = true;
+    static bool _isCloseAllAD;
 
     static bool IsCloseAllAD() { return _isCloseAllAD; }
     static void SetIsCloseAllAD(bool value) { _isCloseAllAD = value; }
