@@ -15,6 +15,7 @@
 #include "story/GameFailPanel.h"
 #include "story/GameWinsPanle.h"
 #include "story/LevelPanel.h"
+#include "engine/ui/Button.h"
 #include "story/review/AppStoreReviewPanel.h"
 #include "story/review/FullMarksPanel.h"
 #include "story/review/LowScorePanel.h"
@@ -236,10 +237,15 @@ void AddStoreReviewPrompt(GameObject* root, const ContentPack& pack) {
     for (int i = 0; i < kStars; ++i) {
         GameObject* star = UiBuild::Rect("Star", stars, {160.0f * static_cast<float>(i - 2), 20}, {140, 140});
         auto* item = star->AddComponent<AppStoreReview::ScoringStarItem>();
-        UiBuild::Picture("Image", star, {0, 0}, {130, 130}, AppStoreReview::ScoringStarItem::kUnlit)
-            ->GetComponent<engine::Image>()
-            ->sprite = engine::Sprite::Named("star", {130, 130});
-        UiBuild::Label("Rating", star, {0, -90}, {140, 40}, std::to_string(i + 1), 30);
+        GameObject* picture = UiBuild::Picture("Image", star, {0, 0}, {130, 130},
+                                               AppStoreReview::ScoringStarItem::kUnlit);
+        picture->GetComponent<engine::Image>()->sprite = engine::Sprite::Named("star", {130, 130});
+        UiBuild::Label("Rating", picture, {0, -90}, {140, 40}, std::to_string(i + 1), 30);
+        // A tap on one star rates too, for players (and the terminal) that do not slide.
+        picture->AddComponent<engine::Button>()->onClick.Add(
+            [panel = engine::Handle<AppStoreReview::ScoringPanel>(scoring), i] {
+                if (panel) panel->UpdateStars(i);
+            });
         scoring->ScoringStarItems.emplace_back(item);
     }
     prompt->scoringPanel = scoring;

@@ -25,6 +25,7 @@
 #include "shell/ui/UIManager.h"
 #include "shell/ui/UIName.h"
 #include "story/GameWinsPanle.h"
+#include "story/review/AppStoreReviewManager.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 #include "wardrobe/ChangeClothesPanel.h"
@@ -276,6 +277,24 @@ TEST(ChapterPagesTest, MalformedPagesAreRejectedWithTheReason) {
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->Find("A")->seconds, 4);
     EXPECT_EQ(pages->Find("B"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentPackTest, TheStoreReviewPromptIsAnsweredByTappingAStar) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootTo("Chapter1")) << ScreenReader::Describe();
+    AppStoreReview::AppStoreReviewManager::PullingReview();
+    engine->RunFor(1);
+    Press("5");
+    engine->RunFor(1);
+    EXPECT_TRUE(Shows("Rate it")) << ScreenReader::Describe();
+    Press("Not now");
+    engine->RunFor(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AppStoreReview"), 1);
+    EXPECT_FALSE(Shows("Rate it"));
 }
 
 }  // namespace
