@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -13,8 +13,8 @@ namespace {
 
 // A save point of fresh records into a SQLite file, durable commit included.
 void BM_SaveDataToSqliteFile(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("story-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("story-bench-" + std::to_string(::getpid()));
     testing_support::TestEngine engine;
     auto store = engine::SqlitePreferenceStore::Open(folder / "prefs.db");
     engine::PlayerPrefs::Install(store.get());

@@ -17,14 +17,16 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     dataDir_ = dataDir;
     bool ok = true;
     chapters_ = SceneNameConfig::Load(dataDir / "scene_names.json");
-    if (!chapters_) ok = false;
+    if (!chapters_)
+        ok = false;
     else if (chapters_->sceneNames.empty()) {
-        engine::Debug::LogError("Content error: the chapter list " + (dataDir / "scene_names.json").string() +
-                                " names no chapter");
+        engine::Debug::LogError("Content error: the chapter list " +
+                                (dataDir / "scene_names.json").string() + " names no chapter");
         ok = false;
     }
     pages_ = ChapterPages::Load(dataDir / "chapters.json");
-    if (!pages_) ok = false;
+    if (!pages_)
+        ok = false;
     else if (chapters_) {
         for (const std::string& name : chapters_->sceneNames) {
             if (pages_->Find(name) != nullptr) continue;
@@ -37,8 +39,10 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     ok = LoadDialogue() && ok;
     ok = LoadBonusEpisodes() && ok;
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
-    if (auto settings = GameSettings::Load(dataDir / "settings.json")) settings_ = std::move(*settings);
-    else ok = false;
+    if (auto settings = GameSettings::Load(dataDir / "settings.json"))
+        settings_ = std::move(*settings);
+    else
+        ok = false;
     return ok;
 }
 
@@ -66,8 +70,9 @@ bool ContentPack::LoadDialogue() {
     for (const ChapterPage& page : pages_->pages) {
         if (page.conversation.empty()) continue;
         if (dialogue_ && dialogue_->FindConversation(page.conversation) != nullptr) continue;
-        engine::Debug::LogError("Content error: chapter \"" + page.scene + "\" plays the conversation \"" +
-                                page.conversation + "\", which " + folder.string() + " does not hold");
+        engine::Debug::LogError("Content error: chapter \"" + page.scene +
+                                "\" plays the conversation \"" + page.conversation + "\", which " +
+                                folder.string() + " does not hold");
         ok = false;
     }
     return ok;
@@ -81,8 +86,8 @@ bool ContentPack::LoadBonusEpisodes() {
     bool ok = true;
     for (const BonusEpisodeData& episode : bonusEpisodes_->datas) {
         if (episodePages_->Find(episode.sceneName) != nullptr) continue;
-        engine::Debug::LogError("Content error: bonus episode \"" + episode.sceneName + "\" has no page in " +
-                                file.string());
+        engine::Debug::LogError("Content error: bonus episode \"" + episode.sceneName +
+                                "\" has no page in " + file.string());
         ok = false;
     }
     return ok;
@@ -93,7 +98,8 @@ engine::SceneCatalogue ContentPack::Scenes() const {
     catalogue.Register(kFirstScene, [this] { BuildBootScene(*this); });
     catalogue.Register(GameSceneManager::kLoadingScene, [] { BuildLoadingScene(); });
     // Until the dog-care scene exists, the side trip to it is a page with a way back.
-    catalogue.Register("DogFeed", [] { BuildSideTripScene("The dog", "The dog is happy to see you."); });
+    catalogue.Register("DogFeed",
+                       [] { BuildSideTripScene("The dog", "The dog is happy to see you."); });
     // The pages are read by Load, after the engine has the catalogue.
     catalogue.SetSource([this](std::string_view name) -> engine::SceneCatalogue::Builder {
         const ChapterPage* page = pages_ ? pages_->Find(name) : nullptr;

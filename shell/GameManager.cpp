@@ -38,7 +38,8 @@ void GameManager::Start() {
     };
     DialogueADAction::ADButtonCrown = [this] { ADButtonCrown(); };
     DialogueADAction::GemButtonShow = [this] { GemButtonShow(); };
-    DialogueADAction::ShowGem = [this](const std::string& tag, int price, std::function<void()> onPaid) {
+    DialogueADAction::ShowGem = [this](const std::string& tag, int price,
+                                       std::function<void()> onPaid) {
         ShowGem(tag, price, onPaid);
     };
     DialogueADAction::GetFullPrice = &GameManager::GetFullPrice;
@@ -58,7 +59,8 @@ void GameManager::VersionStep() {
         // The first run of this save format: chapters before the current one count as played.
         const auto& names = sceneConfig->sceneNames;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            DataManager::_allSceneData->Add(names[i], static_cast<int>(i) < DataManager::_gameData->sceneIndex);
+            DataManager::_allSceneData->Add(
+                names[i], static_cast<int>(i) < DataManager::_gameData->sceneIndex);
         }
     }
     engine::PlayerPrefs::SetString("AppVersion", current);
@@ -70,7 +72,8 @@ engine::Routine GameManager::StartUp() {
     EmpowerInitialized();
     co_await engine::Wait::SecondsRealtime(kAdSdkReadyTimeout);
     if (!servicesStarted_) {
-        engine::Debug::LogWarning("The advertisement SDK did not report ready; starting the services without it");
+        engine::Debug::LogWarning(
+            "The advertisement SDK did not report ready; starting the services without it");
         StartServices();
     }
 }
@@ -108,7 +111,8 @@ void GameManager::SDKInitFulfil() {
 void GameManager::CurrentLanguage(engine::SystemLanguage language) {
     _Language = language;
     const std::string name = LanguageTable::LocalisationLanguage(language);
-    if (engine::LocalizationTable::HasLanguage(name)) engine::LocalizationTable::SetCurrentLanguage(name);
+    if (engine::LocalizationTable::HasLanguage(name))
+        engine::LocalizationTable::SetCurrentLanguage(name);
     DialogueLanguage();
 }
 
@@ -138,7 +142,8 @@ void GameManager::GemButtonShow() {
     engine::Sdks::Analytics().DesignEvent("Gem_Dialogue_Show" + ProgressionTags::LevelTag());
 }
 
-void GameManager::ShowGem(const std::string&, int gemCount, const std::function<void()>& getGemFunction) {
+void GameManager::ShowGem(const std::string&, int gemCount,
+                          const std::function<void()>& getGemFunction) {
     engine::Sdks::Analytics().DesignEvent("Gem_Dialogue_Click" + ProgressionTags::LevelTag());
     GameData& game = *DataManager::_gameData;
     if (game.gemCount < gemCount) {
@@ -154,4 +159,6 @@ void GameManager::ShowGem(const std::string&, int gemCount, const std::function<
     DataManager::CrownAnimation.Raise(2);
 }
 
-bool GameManager::GetFullPrice() { return GARemoteConfigsManager::Configs().FullPrice_groupA(); }
+bool GameManager::GetFullPrice() {
+    return GARemoteConfigsManager::Configs().FullPrice_groupA();
+}

@@ -47,7 +47,8 @@ public:
     void ADButtonCrown();
     void GemButtonShow();
     // Pays a gem choice, or opens the out-of-gems offer when the balance is short.
-    void ShowGem(const std::string& gemTag, int gemCount, const std::function<void()>& getGemFunction);
+    void ShowGem(const std::string& gemTag, int gemCount,
+                 const std::function<void()>& getGemFunction);
     // False only for players in the half-price group.
     static bool GetFullPrice();
 

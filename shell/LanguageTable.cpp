@@ -42,6 +42,8 @@ std::string LocalisationLanguage(engine::SystemLanguage language) {
     return Lookup(language).localisation;
 }
 
-std::string ConversationCode(engine::SystemLanguage language) { return Lookup(language).code; }
+std::string ConversationCode(engine::SystemLanguage language) {
+    return Lookup(language).code;
+}
 
 }  // namespace LanguageTable

@@ -1,9 +1,8 @@
 #include "shell/SceneNameConfig.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Debug.h"
 
@@ -18,7 +17,8 @@ std::optional<SceneNameConfig> SceneNameConfig::Load(const std::filesystem::path
     return Parse(text.str(), file.string());
 }
 
-std::optional<SceneNameConfig> SceneNameConfig::Parse(std::string_view json, std::string_view origin) {
+std::optional<SceneNameConfig> SceneNameConfig::Parse(std::string_view json,
+                                                      std::string_view origin) {
     const auto root = nlohmann::json::parse(json, nullptr, false);
     const auto fail = [&](const std::string& why) -> std::optional<SceneNameConfig> {
         engine::Debug::LogError("Chapter list " + std::string(origin) + ": " + why);

@@ -1,11 +1,10 @@
 #include "story/BonusEpisodeConfig.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 
@@ -48,7 +47,8 @@ std::optional<BonusEpisodeConfig> BonusEpisodeConfig::Parse(std::string_view jso
         const auto crowns = entry.find("crownCount");
         if (crowns == entry.end() || !crowns->is_number_integer() || crowns->get<long long>() < 0 ||
             crowns->get<long long>() > 1'000'000) {
-            return fail(where + " (\"" + data.sceneName + "\") needs a \"crownCount\" of 0 or more");
+            return fail(where + " (\"" + data.sceneName +
+                        "\") needs a \"crownCount\" of 0 or more");
         }
         data.crownCount = crowns->get<int>();
         const auto sprite = entry.find("episodeSprite");

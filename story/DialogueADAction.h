@@ -12,7 +12,8 @@ public:
     static std::function<void(const std::string& placement, std::function<void()> onReward)> ShowAD;
     static std::function<void()> ADButtonCrown;
     static std::function<void()> GemButtonShow;
-    static std::function<void(const std::string& tag, int price, std::function<void()> onPaid)> ShowGem;
+    static std::function<void(const std::string& tag, int price, std::function<void()> onPaid)>
+        ShowGem;
     static std::function<bool()> GetFullPrice;
     static std::function<void()> ClickButton;
 };

@@ -34,6 +34,8 @@ void GameFailPanel::ContinueButton() {
     if (manager == nullptr) return;
     const bool sideTrip = DataManager::_gameData->isDogAdoptScene || manager->isEpisode;
     // The next scene is still the trip's own one.
-    if (sideTrip) manager->LoadingNextScene();
-    else manager->LoadingReloadScene();
+    if (sideTrip)
+        manager->LoadingNextScene();
+    else
+        manager->LoadingReloadScene();
 }

@@ -125,7 +125,8 @@ void GameWinsPanle::Show() {
     }
     if (game.isNoADS) {
         if (ADGroup) ADGroup->SetActive(false);
-        if (moneyGroup) moneyGroup->localScale = {kNoAdsMoneyScale, kNoAdsMoneyScale, kNoAdsMoneyScale};
+        if (moneyGroup)
+            moneyGroup->localScale = {kNoAdsMoneyScale, kNoAdsMoneyScale, kNoAdsMoneyScale};
     } else {
         if (ADGroup) ADGroup->SetActive(true);
         MAXSDK::AD().ShowMRec();
@@ -166,11 +167,11 @@ void GameWinsPanle::ShowButton() {
     if (game.level >= kEpisodeLevel) {
         if (game.isEpisodeUnlock) {
             SetBool(episodeAni, "OnUnlock", false);
-            const bool allUnlocked = std::all_of(
-                bonusEpisodeConfig.datas.begin(), bonusEpisodeConfig.datas.end(),
-                [&game](const BonusEpisodeData& episode) {
-                    return game.GetBonusEpisode(episode.sceneName).isUnlock;
-                });
+            const bool allUnlocked =
+                std::all_of(bonusEpisodeConfig.datas.begin(), bonusEpisodeConfig.datas.end(),
+                            [&game](const BonusEpisodeData& episode) {
+                                return game.GetBonusEpisode(episode.sceneName).isUnlock;
+                            });
             if (allUnlocked) {
                 SetBool(episodeAni, "UnlockLoop", false);
                 SetBool(episodeAni, "Unlock", true);
@@ -224,11 +225,14 @@ void GameWinsPanle::ContinueButton(int count, bool isShowAD) {
         bool affordable = false;
         if (renovation != nullptr && !renovation->areaDatas.empty()) {
             const auto& areas = renovation->areaDatas;
-            if (renovation->areaIndex >= 0 && renovation->areaIndex < static_cast<int>(areas.size())) {
-                const auto& goods = areas[static_cast<std::size_t>(renovation->areaIndex)].goodsDatas;
-                affordable = renovation->goodsIndex >= 0 &&
-                             renovation->goodsIndex < static_cast<int>(goods.size()) &&
-                             game.money >= goods[static_cast<std::size_t>(renovation->goodsIndex)].price;
+            if (renovation->areaIndex >= 0 &&
+                renovation->areaIndex < static_cast<int>(areas.size())) {
+                const auto& goods =
+                    areas[static_cast<std::size_t>(renovation->areaIndex)].goodsDatas;
+                affordable =
+                    renovation->goodsIndex >= 0 &&
+                    renovation->goodsIndex < static_cast<int>(goods.size()) &&
+                    game.money >= goods[static_cast<std::size_t>(renovation->goodsIndex)].price;
             }
         } else {
             affordable = game.money >= kFirstRenovationPrice;
@@ -374,10 +378,12 @@ void GameWinsPanle::ShowFileImage(int eag) {
     engine::Handle<GameWinsPanle> self(this);
     engine::Handle<engine::RectTransform> copy(rect);
     engine::Tweens::NewSequence()
-        .Append(engine::DOAnchorPos3D(*rect, failedImageIdle, kToastIn).SetEase(engine::Ease::OutCubic))
+        .Append(
+            engine::DOAnchorPos3D(*rect, failedImageIdle, kToastIn).SetEase(engine::Ease::OutCubic))
         .Join(engine::DOFade(*group, 1, kToastIn))
         .Append(engine::DOAnchorPos3D(*rect, failedImageIdleMove, kToastIdle))
-        .Append(engine::DOAnchorPos3D(*rect, failedImageEnd, kToastOut).SetEase(engine::Ease::InCubic))
+        .Append(
+            engine::DOAnchorPos3D(*rect, failedImageEnd, kToastOut).SetEase(engine::Ease::InCubic))
         .Join(engine::DOFade(*group, 0, kToastOut))
         .AppendCallback([self, copy] {
             if (!copy) return;

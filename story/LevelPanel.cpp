@@ -17,8 +17,8 @@ void LevelPanel::Init() {
 
 void LevelPanel::Show() {
     if (levelText) {
-        levelText->text = engine::LocalizationTable::GetTranslation("LEVEL").value_or("LEVEL") + " " +
-                          std::to_string(DataManager::_gameData->level);
+        levelText->text = engine::LocalizationTable::GetTranslation("LEVEL").value_or("LEVEL") +
+                          " " + std::to_string(DataManager::_gameData->level);
     }
     UIBase::Show();
 }

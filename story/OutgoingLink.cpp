@@ -20,9 +20,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Control characters and spaces have no place in a link the phone is given.
 bool Printable(std::string_view url) {
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-    });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; });
 }
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include "content/scenes/ShellOverlay.h"
 
-#include <initializer_list>
-
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -190,7 +189,7 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
     // The shop and the offers open from other panels (the bonus list's crown offer, the
     // out-of-gems router), so they draw above every other panel.
     for (UIBase* offer : std::initializer_list<UIBase*>{starter, shop, tickets, gems180,
-                                                       gems180Discount, gems100Discount}) {
+                                                        gems180Discount, gems100Discount}) {
         offer->transform().SetAsLastSibling();
     }
 }

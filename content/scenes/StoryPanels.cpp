@@ -7,6 +7,7 @@
 #include "content/scenes/UiBuild.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,6 @@
 #include "story/GameFailPanel.h"
 #include "story/GameWinsPanle.h"
 #include "story/LevelPanel.h"
-#include "engine/ui/Button.h"
 #include "story/review/AppStoreReviewPanel.h"
 #include "story/review/FullMarksPanel.h"
 #include "story/review/LowScorePanel.h"
@@ -49,13 +49,15 @@ engine::Text* NamedLabel(engine::Component& panel, const char* name) {
 std::shared_ptr<const engine::AnimatorController> ButtonController(
     const char* name, std::initializer_list<const char*> bools) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
-    for (const char* parameter : bools) controller->AddParameter(parameter, AnimatorParameterType::Bool);
+    for (const char* parameter : bools)
+        controller->AddParameter(parameter, AnimatorParameterType::Bool);
     controller->AddLayer("Base");
     controller->AddState(0, "Idle", 1, true);
     return controller;
 }
 
-engine::Animator* Animate(GameObject& object, std::shared_ptr<const engine::AnimatorController> controller) {
+engine::Animator* Animate(GameObject& object,
+                          std::shared_ptr<const engine::AnimatorController> controller) {
     auto* animator = object.AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));
     return animator;
@@ -67,8 +69,9 @@ void AddStars(GameWinsPanle& panel) {
     controller->AddState(0, "Star", 1.2, true);
     for (int i = 0; i < kStarCount; ++i) {
         const float x = 160.0f * static_cast<float>(i - 1);
-        GameObject* star = UiBuild::Picture("Star", &panel.gameObject(), {x, i == 1 ? 400.0f : 380.0f},
-                                            {90, 90}, Color{0.97f, 0.82f, 0.45f, 1});
+        GameObject* star =
+            UiBuild::Picture("Star", &panel.gameObject(), {x, i == 1 ? 400.0f : 380.0f}, {90, 90},
+                             Color{0.97f, 0.82f, 0.45f, 1});
         auto* image = star->GetComponent<engine::Image>();
         image->sprite = engine::Sprite::Named("star", {90, 90});
         image->raycastTarget = false;
@@ -80,8 +83,9 @@ void AddStars(GameWinsPanle& panel) {
 engine::Button* FollowButton(GameObject* group, const char* name, float x, const std::string& label,
                              engine::Handle<GameObject>& icon) {
     engine::Button* button = UiBuild::LabelledButton(name, group, {x, 0}, {290, 90}, label);
-    icon = &UiBuild::Label("Taken", &button->gameObject(), {0, -60}, {290, 40}, "+20 gems taken", 28)
-                ->gameObject();
+    icon =
+        &UiBuild::Label("Taken", &button->gameObject(), {0, -60}, {290, 40}, "+20 gems taken", 28)
+             ->gameObject();
     return button;
 }
 
@@ -108,8 +112,8 @@ GameObject* MakeToast(engine::Transform* parent) {
     toast->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     UiBuild::Label("EpisodesLocked", toast, {0, 0}, {680, 90}, "Bonus episodes open with 15 crowns")
         ->color = Color::White();
-    UiBuild::Label("DogLocked", toast, {0, 0}, {680, 90}, "The dog comes later in the story")->color =
-        Color::White();
+    UiBuild::Label("DogLocked", toast, {0, 0}, {680, 90}, "The dog comes later in the story")
+        ->color = Color::White();
     return toast;
 }
 
@@ -124,15 +128,17 @@ void AddCrownOffer(BonusEpisodePanel& panel) {
     controller->AddState(0, "Close", 0.3);
     engine::Animator* animator = Animate(*offer, controller);
     animator->keepStateOnDisable = false;
-    animator->AddStateEvent("Close", 1, [offer] { offer->SetActive(false); }, 0, animator);
+    animator->AddStateEvent(
+        "Close", 1, [offer] { offer->SetActive(false); }, 0, animator);
     panel.getCrownPanel = animator;
     UiBuild::Label("Title", offer, {0, 290}, {760, 100}, "Not enough crowns", 48);
     panel.crownCountText = UiBuild::Label("CrownCount", offer, {0, 170}, {760, 90}, "");
     panel.originalPriceText = UiBuild::Label("OriginalPrice", offer, {0, 60}, {760, 90}, "");
     panel.discountPriceText = UiBuild::Label("DiscountPrice", offer, {0, -50}, {760, 90}, "");
-    panel.getCrownButton =
-        UiBuild::LabelledButton("GetCrownButton", offer, {0, -200}, kWideButton, "Buy the crowns with gems");
-    panel.closeButton = UiBuild::LabelledButton("CloseButton", offer, {0, -320}, kSmallButton, "Close");
+    panel.getCrownButton = UiBuild::LabelledButton("GetCrownButton", offer, {0, -200}, kWideButton,
+                                                   "Buy the crowns with gems");
+    panel.closeButton =
+        UiBuild::LabelledButton("CloseButton", offer, {0, -320}, kSmallButton, "Close");
     offer->SetActive(false);
 }
 
@@ -172,24 +178,25 @@ void FillGameWinsPanle(GameWinsPanle& panel, const ContentPack& pack) {
     panel.ADGroup = UiBuild::Rect("ADGroup", &panel.gameObject(), {0, -40}, {620, 200});
 
     GameWinsPanle* wins = &panel;
-    engine::Button* episode =
-        UiBuild::LabelledButton("EpisodeButton", &panel.gameObject(), {-240, -190}, kSmallButton,
-                                "Bonus episodes");
+    engine::Button* episode = UiBuild::LabelledButton("EpisodeButton", &panel.gameObject(),
+                                                      {-240, -190}, kSmallButton, "Bonus episodes");
     panel.episodeButton = episode;
-    panel.episodeAni = Animate(episode->gameObject(),
-                               ButtonController("EpisodeButton", {"OnUnlock", "Unlock", "UnlockLoop"}));
+    panel.episodeAni =
+        Animate(episode->gameObject(),
+                ButtonController("EpisodeButton", {"OnUnlock", "Unlock", "UnlockLoop"}));
     engine::Button* dog = UiBuild::LabelledButton("DogButton", &panel.gameObject(), {240, -190},
                                                   kSmallButton, "Visit the dog");
     panel.dogButton = dog;
     panel.dogAni = Animate(dog->gameObject(), ButtonController("DogButton", {"OnUnlock", "Loop"}));
 
     // Never both at once, except when no rewarded advertisement can show: so they do not overlap.
-    engine::Button* rewarded = UiBuild::LabelledButton("ADButton", &panel.gameObject(), {0, -320},
-                                                       kWideButton, "Watch an ad: 750 money and a crown");
+    engine::Button* rewarded =
+        UiBuild::LabelledButton("ADButton", &panel.gameObject(), {0, -320}, kWideButton,
+                                "Watch an ad: 750 money and a crown");
     rewarded->onClick.Add(wins, [wins] { wins->PlusMoneyButton150X5(); });
     panel.ADButton = &rewarded->gameObject();
-    engine::Button* plain = UiBuild::LabelledButton("ContinueButton", &panel.gameObject(), {0, -450},
-                                                    kWideButton, "Collect 150 money");
+    engine::Button* plain = UiBuild::LabelledButton("ContinueButton", &panel.gameObject(),
+                                                    {0, -450}, kWideButton, "Collect 150 money");
     plain->onClick.Add(wins, [wins] { wins->PlusMoneyButton150X1(); });
     panel.coutinueButton = &plain->gameObject();
 
@@ -235,7 +242,8 @@ void AddStoreReviewPrompt(GameObject* root, const ContentPack& pack) {
     UiBuild::Label("Title", stars, {0, 200}, {840, 100}, "Do you enjoy the story?", 48);
     UiBuild::Label("Hint", stars, {0, -180}, {840, 80}, "Press and slide across the stars", 32);
     for (int i = 0; i < kStars; ++i) {
-        GameObject* star = UiBuild::Rect("Star", stars, {160.0f * static_cast<float>(i - 2), 20}, {140, 140});
+        GameObject* star =
+            UiBuild::Rect("Star", stars, {160.0f * static_cast<float>(i - 2), 20}, {140, 140});
         auto* item = star->AddComponent<AppStoreReview::ScoringStarItem>();
         GameObject* picture = UiBuild::Picture("Image", star, {0, 0}, {130, 130},
                                                AppStoreReview::ScoringStarItem::kUnlit);
@@ -252,15 +260,19 @@ void AddStoreReviewPrompt(GameObject* root, const ContentPack& pack) {
 
     GameObject* full = UiBuild::Picture("FullMarksPanel", object, {0, 0}, {900, 600}, kPageColor);
     auto* fullMarks = full->AddComponent<AppStoreReview::FullMarksPanel>();
-    UiBuild::Label("Text", full, {0, 150}, {840, 200}, "Thank you! Would you rate the story on the store?");
-    fullMarks->notNowButton = UiBuild::LabelledButton("NotNowButton", full, {-220, -180}, kSmallButton, "Not now");
-    fullMarks->reviewButton = UiBuild::LabelledButton("ReviewButton", full, {220, -180}, kSmallButton, "Rate it");
+    UiBuild::Label("Text", full, {0, 150}, {840, 200},
+                   "Thank you! Would you rate the story on the store?");
+    fullMarks->notNowButton =
+        UiBuild::LabelledButton("NotNowButton", full, {-220, -180}, kSmallButton, "Not now");
+    fullMarks->reviewButton =
+        UiBuild::LabelledButton("ReviewButton", full, {220, -180}, kSmallButton, "Rate it");
     prompt->fullMarksPanel = fullMarks;
 
     GameObject* low = UiBuild::Picture("LowScorePanel", object, {0, 0}, {900, 600}, kPageColor);
     auto* lowScore = low->AddComponent<AppStoreReview::LowScorePanel>();
     UiBuild::Label("Text", low, {0, 150}, {840, 200}, "Thank you for your rating!");
-    lowScore->okayButton = UiBuild::LabelledButton("OkayButton", low, {0, -180}, kSmallButton, "Okay");
+    lowScore->okayButton =
+        UiBuild::LabelledButton("OkayButton", low, {0, -180}, kSmallButton, "Okay");
     prompt->lowScorePanel = lowScore;
 }
 

@@ -4,14 +4,18 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Engine& engine = Engine::Current();
-    if (!enabled) engine.Disable(*this);
-    else if (awoken_ && gameObject_->activeInHierarchy()) engine.Enable(*this);
+    if (!enabled)
+        engine.Disable(*this);
+    else if (awoken_ && gameObject_->activeInHierarchy())
+        engine.Enable(*this);
 }
 
 bool Component::IsDestroying() const {
@@ -26,8 +30,12 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Current().Routines().Start(std::move(routine), this);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    Engine::Current().Routines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().Routines().StopOwnedBy(this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().Routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

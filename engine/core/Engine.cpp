@@ -28,7 +28,9 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-bool Engine::Boot(std::string_view firstScene) { return scenes_.LoadNow(firstScene); }
+bool Engine::Boot(std::string_view firstScene) {
+    return scenes_.LoadNow(firstScene);
+}
 
 void Engine::Step(double unscaledDelta) {
     mainThread_.Drain();
@@ -90,7 +92,9 @@ GameObject* Engine::FindGameObject(std::string_view name) const {
     return nullptr;
 }
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ > 0) return;
@@ -237,7 +241,8 @@ void Engine::DestroyNow(GameObject& object) {
     Teardown(object);
     GameObject* target = handle.Get();
     if (target == nullptr) return;
-    auto& siblings = target->parent_ != nullptr ? target->parent_->children_ : target->scene_->roots_;
+    auto& siblings =
+        target->parent_ != nullptr ? target->parent_->children_ : target->scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [target](const auto& o) { return o.get() == target; });
     if (it == siblings.end()) return;

@@ -20,14 +20,30 @@ int FrameClock::BeginFrame(double unscaledDelta) {
     return steps;
 }
 
-void FrameClock::AdvanceFixedStep() { fixedTime_ += kFixedStep; }
+void FrameClock::AdvanceFixedStep() {
+    fixedTime_ += kFixedStep;
+}
 
-double Time::deltaTime() { return Engine::Current().Clock().DeltaTime(); }
-double Time::unscaledDeltaTime() { return Engine::Current().Clock().UnscaledDeltaTime(); }
-double Time::time() { return Engine::Current().Clock().GameTime(); }
-double Time::unscaledTime() { return Engine::Current().Clock().UnscaledTime(); }
-double Time::timeScale() { return Engine::Current().Clock().TimeScale(); }
-void Time::SetTimeScale(double scale) { Engine::Current().Clock().SetTimeScale(scale); }
-std::int64_t Time::frameCount() { return Engine::Current().Clock().FrameCount(); }
+double Time::deltaTime() {
+    return Engine::Current().Clock().DeltaTime();
+}
+double Time::unscaledDeltaTime() {
+    return Engine::Current().Clock().UnscaledDeltaTime();
+}
+double Time::time() {
+    return Engine::Current().Clock().GameTime();
+}
+double Time::unscaledTime() {
+    return Engine::Current().Clock().UnscaledTime();
+}
+double Time::timeScale() {
+    return Engine::Current().Clock().TimeScale();
+}
+void Time::SetTimeScale(double scale) {
+    Engine::Current().Clock().SetTimeScale(scale);
+}
+std::int64_t Time::frameCount() {
+    return Engine::Current().Clock().FrameCount();
+}
 
 }  // namespace engine

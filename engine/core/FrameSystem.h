@@ -4,10 +4,10 @@ namespace engine {
 
 // Points of the frame at which engine systems (animation, tweens, timelines, interface) run.
 enum class FramePhase {
-    Input,       // once per frame, right after this frame's input became current
-    FixedStep,   // once per fixed step, after the FixedUpdate callbacks
-    Animation,   // after Update and the frame's routines
-    Late,        // after LateUpdate
+    Input,      // once per frame, right after this frame's input became current
+    FixedStep,  // once per fixed step, after the FixedUpdate callbacks
+    Animation,  // after Update and the frame's routines
+    Late,       // after LateUpdate
 };
 
 // A subsystem the engine ticks each frame, created on first use through Engine::System<T>().

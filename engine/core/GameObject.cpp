@@ -12,8 +12,10 @@ namespace engine {
 
 GameObject::GameObject(std::string objectName, TransformKind kind) : name(std::move(objectName)) {
     std::unique_ptr<Transform> transform;
-    if (kind == TransformKind::Rect) transform = std::make_unique<RectTransform>();
-    else transform = std::make_unique<Transform>();
+    if (kind == TransformKind::Rect)
+        transform = std::make_unique<RectTransform>();
+    else
+        transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -59,8 +61,10 @@ void GameObject::SetActive(bool active) {
     const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy();
     activeSelf_ = active;
     if (!parentActive) return;
-    if (active) Engine::Current().OnHierarchyActivated(*this);
-    else Engine::Current().OnHierarchyDeactivated(*this);
+    if (active)
+        Engine::Current().OnHierarchyActivated(*this);
+    else
+        Engine::Current().OnHierarchyDeactivated(*this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -62,7 +62,6 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-
 private:
     friend class Engine;
     friend class Transform;

@@ -14,7 +14,9 @@ std::mt19937& Generator() {
 const bool kReset = Statics::OnReset([] { Random::InitState(Random::kDefaultSeed); });
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -9,7 +9,15 @@ namespace engine {
 
 // What a suspended routine waits for. Durations are turned into deadlines by the scheduler
 // when the routine suspends, against the clock the wait names.
-enum class WaitKind { None, NextFrame, ScaledSeconds, UnscaledSeconds, FixedStep, Condition, Child };
+enum class WaitKind {
+    None,
+    NextFrame,
+    ScaledSeconds,
+    UnscaledSeconds,
+    FixedStep,
+    Condition,
+    Child
+};
 
 // A routine: a coroutine started on a component that waits across frames.
 //   Routine Blink() { co_await Wait::Seconds(0.5); ... }
@@ -91,11 +99,19 @@ struct Awaiter {
 };
 
 // Scaled game time: stands still while the time scale is 0.
-inline Awaiter Seconds(double seconds) { return {WaitKind::ScaledSeconds, seconds, {}}; }
+inline Awaiter Seconds(double seconds) {
+    return {WaitKind::ScaledSeconds, seconds, {}};
+}
 // Unscaled time: runs on while the game is paused.
-inline Awaiter SecondsRealtime(double seconds) { return {WaitKind::UnscaledSeconds, seconds, {}}; }
-inline Awaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline Awaiter FixedStep() { return {WaitKind::FixedStep, 0, {}}; }
+inline Awaiter SecondsRealtime(double seconds) {
+    return {WaitKind::UnscaledSeconds, seconds, {}};
+}
+inline Awaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
+inline Awaiter FixedStep() {
+    return {WaitKind::FixedStep, 0, {}};
+}
 // Checked once a frame, after the update callbacks.
 // g++ 12 destroys a lambda written inside a co_await operand twice: such a lambda may capture
 // only trivially destructible values (references, pointers, numbers). Otherwise name the

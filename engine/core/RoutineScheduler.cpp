@@ -85,18 +85,23 @@ void RoutineScheduler::AfterSuspend(Entry& entry) {
     auto& promise = entry.handle.promise();
     entry.suspendedFrame = clock_.FrameCount();
     switch (promise.wait) {
-        case WaitKind::ScaledSeconds: entry.deadline = clock_.GameTime() + promise.duration; break;
+        case WaitKind::ScaledSeconds:
+            entry.deadline = clock_.GameTime() + promise.duration;
+            break;
         case WaitKind::UnscaledSeconds:
             entry.deadline = clock_.UnscaledTime() + promise.duration;
             break;
         case WaitKind::Child: {
             Routine::CoHandle child = std::exchange(promise.child, {});
             Entry* childEntry = Launch(child, entry.owner, &entry);
-            if (childEntry->done) Run(entry);  // the child finished without waiting
-            else entry.child = childEntry;
+            if (childEntry->done)
+                Run(entry);  // the child finished without waiting
+            else
+                entry.child = childEntry;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -107,8 +112,10 @@ void RoutineScheduler::Finish(Entry& entry) {
     entry.handle = {};
     if (Entry* child = std::exchange(entry.child, nullptr)) {
         child->parent = nullptr;
-        if (child->running) child->stopped = true;
-        else Finish(*child);
+        if (child->running)
+            child->stopped = true;
+        else
+            Finish(*child);
     }
     if (Entry* parent = std::exchange(entry.parent, nullptr)) parent->child = nullptr;
 }
@@ -116,8 +123,10 @@ void RoutineScheduler::Finish(Entry& entry) {
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (auto& entry : entries_) {
         if (entry->id != handle.id || entry->done) continue;
-        if (entry->running) entry->stopped = true;
-        else Finish(*entry);
+        if (entry->running)
+            entry->stopped = true;
+        else
+            Finish(*entry);
         return;
     }
 }
@@ -126,8 +135,10 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
         if (entry.done || entry.owner != owner) continue;
-        if (entry.running) entry.stopped = true;
-        else Finish(entry);
+        if (entry.running)
+            entry.stopped = true;
+        else
+            Finish(entry);
     }
 }
 
@@ -141,12 +152,18 @@ bool RoutineScheduler::Due(const Entry& entry) const {
     if (clock_.FrameCount() <= entry.suspendedFrame) return false;
     switch (entry.Kind()) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledSeconds: return clock_.GameTime() + 1e-9 >= entry.deadline;
-        case WaitKind::UnscaledSeconds: return clock_.UnscaledTime() + 1e-9 >= entry.deadline;
-        case WaitKind::Condition: return entry.handle.promise().condition();
-        case WaitKind::Child: return entry.child == nullptr;
-        case WaitKind::FixedStep: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return clock_.GameTime() + 1e-9 >= entry.deadline;
+        case WaitKind::UnscaledSeconds:
+            return clock_.UnscaledTime() + 1e-9 >= entry.deadline;
+        case WaitKind::Condition:
+            return entry.handle.promise().condition();
+        case WaitKind::Child:
+            return entry.child == nullptr;
+        case WaitKind::FixedStep:
+            return false;
     }
     return false;
 }
@@ -170,8 +187,10 @@ void RoutineScheduler::ResumeFixedStep() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
         if (entry.done || entry.Kind() != WaitKind::FixedStep) continue;
-        if (entry.owner != nullptr && !entry.OwnerAlive()) Finish(entry);
-        else Run(entry);
+        if (entry.owner != nullptr && !entry.OwnerAlive())
+            Finish(entry);
+        else
+            Run(entry);
     }
     Compact();
 }
@@ -181,8 +200,8 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->done; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& entry) { return !entry->done; }));
 }
 
 bool RoutineScheduler::HasWorkWithin(double seconds) const {
@@ -191,7 +210,8 @@ bool RoutineScheduler::HasWorkWithin(double seconds) const {
         switch (entry->Kind()) {
             case WaitKind::None:
             case WaitKind::NextFrame:
-            case WaitKind::FixedStep: return true;
+            case WaitKind::FixedStep:
+                return true;
             case WaitKind::ScaledSeconds:
                 if (clock_.TimeScale() > 0 &&
                     (entry->deadline - clock_.GameTime()) / clock_.TimeScale() <= seconds) {
@@ -202,7 +222,8 @@ bool RoutineScheduler::HasWorkWithin(double seconds) const {
                 if (entry->deadline - clock_.UnscaledTime() <= seconds) return true;
                 break;
             case WaitKind::Condition:
-            case WaitKind::Child: break;
+            case WaitKind::Child:
+                break;
         }
     }
     return false;

@@ -19,7 +19,9 @@ public:
     // An empty builder for a name it does not know.
     using Source = std::function<Builder(std::string_view name)>;
 
-    void Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+    void Register(std::string name, Builder builder) {
+        builders_[std::move(name)] = std::move(builder);
+    }
     void SetSource(Source source) { source_ = std::move(source); }
     // The registered builder, else the source's; empty when neither knows the name.
     Builder Find(std::string_view name) const {

@@ -17,7 +17,9 @@ SceneLoader::SceneLoader(Engine& engine, SceneCatalogue catalogue)
 
 SceneLoader::~SceneLoader() = default;
 
-std::vector<Scene*> SceneLoader::LoadedScenes() const { return {persistent_.get(), current_.get()}; }
+std::vector<Scene*> SceneLoader::LoadedScenes() const {
+    return {persistent_.get(), current_.get()};
+}
 
 Scene& SceneLoader::Target() {
     if (building_ != nullptr) return *building_;
@@ -37,7 +39,9 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view nam
     return operation;
 }
 
-bool SceneLoader::LoadNow(std::string_view name) { return Replace(name); }
+bool SceneLoader::LoadNow(std::string_view name) {
+    return Replace(name);
+}
 
 void SceneLoader::EndOfFrame() {
     if (pending_.empty()) return;
@@ -46,7 +50,8 @@ void SceneLoader::EndOfFrame() {
         Request& request = pending_.front();
         if (request.framesLeft > 0) {
             --request.framesLeft;
-            const float loaded = 1.0f - static_cast<float>(request.framesLeft) / (kAsyncLoadFrames + 1);
+            const float loaded =
+                1.0f - static_cast<float>(request.framesLeft) / (kAsyncLoadFrames + 1);
             request.operation->progress = std::min(0.9f, loaded);
             return;
         }
@@ -77,12 +82,16 @@ bool SceneLoader::Replace(std::string_view name) {
     return true;
 }
 
-void SceneManager::LoadScene(std::string_view name) { Engine::Current().Scenes().LoadScene(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    Engine::Current().Scenes().LoadScene(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     return Engine::Current().Scenes().LoadSceneAsync(name);
 }
 
-Scene& SceneManager::GetActiveScene() { return *Engine::Current().Scenes().ActiveScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return *Engine::Current().Scenes().ActiveScene();
+}
 
 }  // namespace engine

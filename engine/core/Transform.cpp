@@ -70,7 +70,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = object.activeInHierarchy();
 
     auto& from = oldParent != nullptr ? oldParent->children_ : object.scene_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     object.parent_ = target;
@@ -89,11 +90,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const bool isActive = object.activeInHierarchy();
     // Moving under a parent of another active state changes what is running.
-    if (wasActive && !isActive) Engine::Current().OnHierarchyDeactivated(object);
-    else if (!wasActive && isActive) Engine::Current().OnHierarchyActivated(object);
+    if (wasActive && !isActive)
+        Engine::Current().OnHierarchyDeactivated(object);
+    else if (!wasActive && isActive)
+        Engine::Current().OnHierarchyActivated(object);
 }
 
-std::size_t Transform::childCount() const { return gameObject().children().size(); }
+std::size_t Transform::childCount() const {
+    return gameObject().children().size();
+}
 
 Transform* Transform::GetChild(std::size_t index) const {
     const auto& children = gameObject().children();
@@ -120,7 +125,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 std::size_t Transform::GetSiblingIndex() const {
     const GameObject& object = gameObject();
-    const auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : object.scene_->roots_;
+    const auto& siblings =
+        object.parent_ != nullptr ? object.parent_->children_ : object.scene_->roots_;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == &object) return i;
     }
@@ -139,7 +145,8 @@ void Transform::SetSiblingIndex(std::size_t index) {
 
 void Transform::SetAsLastSibling() {
     const GameObject& object = gameObject();
-    const auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : object.scene_->roots_;
+    const auto& siblings =
+        object.parent_ != nullptr ? object.parent_->children_ : object.scene_->roots_;
     SetSiblingIndex(siblings.size() - 1);
 }
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void InputState::PressKey(KeyCode key) { queue_.push_back({EventKind::Key, key, {}, 0}); }
+void InputState::PressKey(KeyCode key) {
+    queue_.push_back({EventKind::Key, key, {}, 0});
+}
 void InputState::PointerDown(Vector2 position, int fingerId) {
     queue_.push_back({EventKind::Down, KeyCode::None, position, fingerId});
 }
@@ -51,7 +53,8 @@ void InputState::BeginFrame() {
             case EventKind::Down:
                 pointerDown_ = pointerHeld_ = true;
                 pointerChanged = true;
-                if (touch == nullptr) touches_.push_back({event.fingerId, event.position, TouchPhase::Began});
+                if (touch == nullptr)
+                    touches_.push_back({event.fingerId, event.position, TouchPhase::Began});
                 break;
             case EventKind::Move:
                 if (touch != nullptr) {
@@ -68,29 +71,48 @@ void InputState::BeginFrame() {
                     touch->phase = TouchPhase::Ended;
                 }
                 break;
-            case EventKind::Key: break;
+            case EventKind::Key:
+                break;
         }
     }
     queue_ = std::move(later);
 }
 
 namespace {
-const InputState& Current() { return Engine::Current().Input(); }
+const InputState& Current() {
+    return Engine::Current().Input();
+}
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Current().PointerWentDown(); }
-bool Input::GetMouseButton(int button) { return button == 0 && Current().PointerHeld(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Current().PointerWentUp(); }
-Vector3 Input::mousePosition() { return Current().PointerPosition(); }
-int Input::touchCount() { return static_cast<int>(Current().Touches().size()); }
-Touch Input::GetTouch(int index) { return Current().Touches().at(static_cast<std::size_t>(index)); }
+bool Input::GetKeyDown(KeyCode key) {
+    return Current().GetKeyDown(key);
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Current().PointerWentDown();
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Current().PointerHeld();
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Current().PointerWentUp();
+}
+Vector3 Input::mousePosition() {
+    return Current().PointerPosition();
+}
+int Input::touchCount() {
+    return static_cast<int>(Current().Touches().size());
+}
+Touch Input::GetTouch(int index) {
+    return Current().Touches().at(static_cast<std::size_t>(index));
+}
 
 float Input::GetAxis(const char* name) {
     const Device& device = Engine::Current().DeviceInfo();
     const Vector2 delta = Current().PointerDelta();
-    if (std::strcmp(name, "Mouse X") == 0) return delta.x * 100.0f / static_cast<float>(device.screenWidth);
-    if (std::strcmp(name, "Mouse Y") == 0) return delta.y * 100.0f / static_cast<float>(device.screenHeight);
+    if (std::strcmp(name, "Mouse X") == 0)
+        return delta.x * 100.0f / static_cast<float>(device.screenWidth);
+    if (std::strcmp(name, "Mouse Y") == 0)
+        return delta.y * 100.0f / static_cast<float>(device.screenHeight);
     return 0;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/localization/LocalizationTable.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Statics.h"
@@ -63,7 +62,8 @@ bool LocalizationTable::LoadText(std::string_view json, std::string_view origin)
     if (root.contains("terms")) {
         if (!root["terms"].is_object()) return fail("\"terms\" must be an object");
         for (const auto& [term, texts] : root["terms"].items()) {
-            if (!texts.is_object()) return fail("term \"" + term + "\" must map languages to texts");
+            if (!texts.is_object())
+                return fail("term \"" + term + "\" must map languages to texts");
             for (const auto& [language, text] : texts.items()) {
                 if (!text.is_string()) return fail("term \"" + term + "\" has a non-text value");
                 loaded.terms[term][language] = text.get<std::string>();
@@ -80,12 +80,15 @@ std::optional<std::string> LocalizationTable::FindLanguage(std::string_view name
         if (language.enabled && language.name == name) return language.name;
     }
     for (const Language& language : State().languages) {
-        if (language.enabled && WithoutRegion(language.name) == WithoutRegion(name)) return language.name;
+        if (language.enabled && WithoutRegion(language.name) == WithoutRegion(name))
+            return language.name;
     }
     return std::nullopt;
 }
 
-std::string LocalizationTable::CurrentLanguage() { return State().current; }
+std::string LocalizationTable::CurrentLanguage() {
+    return State().current;
+}
 
 void LocalizationTable::SetCurrentLanguage(std::string_view name) {
     if (auto found = FindLanguage(name)) State().current = *found;

@@ -8,10 +8,26 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, 20> kLanguageNames{
-    "English", "French",  "German",     "Indonesian", "Italian",           "Japanese",
-    "Korean",  "Portuguese", "Russian", "Spanish",    "Thai",              "Vietnamese",
-    "Chinese", "ChineseSimplified", "ChineseTraditional", "Arabic", "Dutch", "Turkish",
-    "Polish",  "Unknown",
+    "English",
+    "French",
+    "German",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Portuguese",
+    "Russian",
+    "Spanish",
+    "Thai",
+    "Vietnamese",
+    "Chinese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Arabic",
+    "Dutch",
+    "Turkish",
+    "Polish",
+    "Unknown",
 };
 static_assert(kLanguageNames.size() == static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
 }  // namespace
@@ -27,6 +43,8 @@ std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
     return std::nullopt;
 }
 
-Device& Device::Current() { return Engine::Current().DeviceInfo(); }
+Device& Device::Current() {
+    return Engine::Current().DeviceInfo();
+}
 
 }  // namespace engine

@@ -10,9 +10,26 @@
 namespace engine {
 
 enum class SystemLanguage {
-    English, French, German, Indonesian, Italian, Japanese, Korean, Portuguese, Russian,
-    Spanish, Thai, Vietnamese, Chinese, ChineseSimplified, ChineseTraditional, Arabic, Dutch,
-    Turkish, Polish, Unknown,
+    English,
+    French,
+    German,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Portuguese,
+    Russian,
+    Spanish,
+    Thai,
+    Vietnamese,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Arabic,
+    Dutch,
+    Turkish,
+    Polish,
+    Unknown,
 };
 
 // The member's own name ("Thai", "ChineseSimplified"), and back; none for a text that names no
@@ -20,7 +37,11 @@ enum class SystemLanguage {
 std::string_view SystemLanguageName(SystemLanguage language);
 std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name);
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // What the game can learn about the phone it runs on; the front-end and tests set it.
 struct Device {

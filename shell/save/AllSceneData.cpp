@@ -13,6 +13,8 @@ void AllSceneData::Add(std::string_view name, bool value) {
 
 void AllSceneData::Revise(std::string_view name, bool value) {
     const int index = Find(name);
-    if (index == -1) sceneDatas.push_back(SceneData{std::string(name), value});
-    else sceneDatas[static_cast<std::size_t>(index)].isPlay = value;
+    if (index == -1)
+        sceneDatas.push_back(SceneData{std::string(name), value});
+    else
+        sceneDatas[static_cast<std::size_t>(index)].isPlay = value;
 }

@@ -40,8 +40,10 @@ std::unique_ptr<Record> ReadRecord(const std::string& key) {
         return std::make_unique<Record>(std::move(*record));
     }
     const std::string backup = KeepUnreadable(key, text);
-    engine::Debug::LogWarning("Saved \"" + key + "\" is not readable; it starts from its defaults "
-                              "and the old text is kept under \"" + backup + "\"");
+    engine::Debug::LogWarning("Saved \"" + key +
+                              "\" is not readable; it starts from its defaults "
+                              "and the old text is kept under \"" +
+                              backup + "\"");
     return std::make_unique<Record>();
 }
 

@@ -44,5 +44,6 @@ DogInteractData* GameData::GetDogInteractData(std::string_view itemName) {
 }
 
 void GameData::SetDogInteractData(std::string_view itemName, bool isUnlock) {
-    if (GetDogInteractData(itemName) == nullptr) dogInteractDatas.emplace_back(std::string(itemName), isUnlock);
+    if (GetDogInteractData(itemName) == nullptr)
+        dogInteractDatas.emplace_back(std::string(itemName), isUnlock);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // The save format: a record is one compact JSON object with one member per field, in
 // declaration order, named exactly as the field. A record type lists its fields with
@@ -23,11 +22,19 @@ namespace record_json {
 using Json = nlohmann::ordered_json;
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+    T::Fields();
+};
 
-inline Json Write(int value) { return value; }
-inline Json Write(bool value) { return value; }
-inline Json Write(const std::string& value) { return value; }
+inline Json Write(int value) {
+    return value;
+}
+inline Json Write(bool value) {
+    return value;
+}
+inline Json Write(const std::string& value) {
+    return value;
+}
 
 template <Record T>
 Json Write(const T& record);
@@ -42,8 +49,9 @@ Json Write(const std::vector<T>& list) {
 template <Record T>
 Json Write(const T& record) {
     Json object = Json::object();
-    std::apply([&](const auto&... field) { ((object[field.name] = Write(record.*field.member)), ...); },
-               T::Fields());
+    std::apply(
+        [&](const auto&... field) { ((object[field.name] = Write(record.*field.member)), ...); },
+        T::Fields());
     return object;
 }
 
@@ -93,7 +101,8 @@ bool Read(const Json& json, T& out) {
     bool ok = true;
     std::apply(
         [&](const auto&... field) {
-            ((ok = ok && (!json.contains(field.name) || Read(json[field.name], record.*field.member))),
+            ((ok = ok &&
+                   (!json.contains(field.name) || Read(json[field.name], record.*field.member))),
              ...);
         },
         T::Fields());

@@ -7,13 +7,15 @@
 namespace AppStoreReview {
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] { AppStoreReviewManager::appStoreReviewPanel = nullptr; });
+const bool kReset =
+    engine::Statics::OnReset([] { AppStoreReviewManager::appStoreReviewPanel = nullptr; });
 }  // namespace
 
 void AppStoreReviewManager::PullingReview() {
     if (AppStoreReviewPanel::IsDone()) return;
     if (!appStoreReviewPanel) {
-        engine::Debug::LogWarning("No store-review prompt is registered: the review request is dropped");
+        engine::Debug::LogWarning(
+            "No store-review prompt is registered: the review request is dropped");
         return;
     }
     appStoreReviewPanel->Show();

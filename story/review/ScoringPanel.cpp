@@ -45,8 +45,10 @@ void ScoringPanel::Update() {
     Hide(
         [prompt, top] {
             if (!prompt) return;
-            if (top) prompt->FullMarks();
-            else prompt->LowScore();
+            if (top)
+                prompt->FullMarks();
+            else
+                prompt->LowScore();
         },
         kHideWait);
 }

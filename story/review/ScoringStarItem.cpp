@@ -11,7 +11,8 @@ void ScoringStarItem::Init(ScoringPanel* panel, int starIndex) {
     index = starIndex;
     engine::Transform* first = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
     _image = first != nullptr ? first->gameObject().GetComponent<engine::Image>() : nullptr;
-    if (!_image) engine::Debug::LogWarning("Star " + gameObject().name + " has no image child to light");
+    if (!_image)
+        engine::Debug::LogWarning("Star " + gameObject().name + " has no image child to light");
 }
 
 void ScoringStarItem::SetStarColor(bool lit) {

@@ -33,7 +33,9 @@ void ScoringUIBase::Show(float waitTime) {
 
 void ScoringUIBase::Hide(std::function<void()> callback, float waitTime) {
     transform().localScale = engine::Vector3::One();
-    engine::DOScale(transform(), engine::Vector3::Zero(), kScale).SetDelay(waitTime).SetUpdate(true);
+    engine::DOScale(transform(), engine::Vector3::Zero(), kScale)
+        .SetDelay(waitTime)
+        .SetUpdate(true);
     engine::Handle<ScoringUIBase> self(this);
     engine::DOFade(*canvasGroup, 0, kFade)
         .SetDelay(waitTime + kFadeOutLag)

@@ -23,11 +23,14 @@ protected:
         ASSERT_TRUE(Open(UIName::BonusEpisodePanel));
     }
     BonusEpisodeItem& Item(std::size_t index) { return *episodes->items[index]; }
-    bool OfferOpen() { return episodes->getCrownPanel && episodes->getCrownPanel->gameObject().activeSelf(); }
+    bool OfferOpen() {
+        return episodes->getCrownPanel && episodes->getCrownPanel->gameObject().activeSelf();
+    }
 };
 
 TEST_F(BonusEpisodeTest, CrownOfferPricesRoundTheDiscountUp) {
-    const std::vector<std::pair<int, int>> prices = {{1, 48}, {2, 95}, {3, 143}, {5, 238}, {10, 475}};
+    const std::vector<std::pair<int, int>> prices = {
+        {1, 48}, {2, 95}, {3, 143}, {5, 238}, {10, 475}};
     for (const auto& [crowns, gems] : prices) {
         EXPECT_EQ(BonusEpisodePanel::CrownOfferPrice(crowns), gems) << crowns << " crowns";
     }
@@ -52,7 +55,8 @@ TEST_F(BonusEpisodeTest, ExactCrownsUnlockAndStartTheEpisodeAndCompleteTheChapte
     EXPECT_EQ(Game().money, 150);
     EXPECT_EQ(Game().level, 7) << "entering the episode completes the chapter";
     EXPECT_TRUE(Manager().isEpisode);
-    EXPECT_NE(store.GetString("GameData").value_or("").find("\"isUnlock\":true"), std::string::npos);
+    EXPECT_NE(store.GetString("GameData").value_or("").find("\"isUnlock\":true"),
+              std::string::npos);
     ArriveAtNext(kMaxFrames);
     EXPECT_EQ(SceneName(), "EpisodeA");
 
@@ -140,7 +144,8 @@ TEST(BonusEpisodeConfigTest, MalformedListsAreRefusedNamingTheEntry) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << c.json;
     }
     const auto good = BonusEpisodeConfig::Parse(
-        R"({"datas": [{"sceneName": "A", "crownCount": 20, "episodeSprite": "a"}]})", "episodes.json");
+        R"({"datas": [{"sceneName": "A", "crownCount": 20, "episodeSprite": "a"}]})",
+        "episodes.json");
     ASSERT_TRUE(good);
     EXPECT_EQ(good->datas[0].crownCount, 20);
     EXPECT_EQ(good->datas[0].episodeSprite->name, "a");

@@ -104,7 +104,8 @@ TEST_F(LevelEndPanelsTest, PlainRewardPaysOnceThenAsksForTheInterstitialAndMoves
     EXPECT_EQ(SceneName(), "Chapter2");
     EXPECT_EQ(Game().level, 2);
     EXPECT_EQ(Game().sceneIndex, 1);
-    EXPECT_NE(store.GetString("GameData").value_or("").find("\"money\":150"), std::string::npos) << "saved";
+    EXPECT_NE(store.GetString("GameData").value_or("").find("\"money\":150"), std::string::npos)
+        << "saved";
 }
 
 TEST_F(LevelEndPanelsTest, RenovationHandOffWhenUnlockedAndAffordable) {
@@ -221,10 +222,11 @@ TEST_F(LevelEndPanelsTest, SideTripsNeitherSkipNorReplayAChapter) {
     MoveOn();
     EXPECT_EQ(SceneName(), "Chapter4");
     EXPECT_EQ(Game().level, 5);
-    EXPECT_EQ(Progressions(), (Strings{"complete 0002", "start DogAdoptButton", "complete DogAdoptButton",
-                                       "start EpisodeA", "fail EpisodeA", "start EpisodeA",
-                                       "complete EpisodeA", "start 0003" /* this world's DogFeed */,
-                                       "start 0003", "complete 0003", "start 0005"}));
+    EXPECT_EQ(Progressions(),
+              (Strings{"complete 0002", "start DogAdoptButton", "complete DogAdoptButton",
+                       "start EpisodeA", "fail EpisodeA", "start EpisodeA", "complete EpisodeA",
+                       "start 0003" /* this world's DogFeed */, "start 0003", "complete 0003",
+                       "start 0005"}));
 }
 
 TEST_F(LevelEndPanelsTest, AnAdoptionTripOnTheAdoptionChapterItselfPassesIt) {
@@ -267,8 +269,9 @@ TEST_F(LevelEndPanelsTest, FollowRewardsArePaidOnceAndSavedAtOnce) {
     EXPECT_TRUE(wins->instagramIcon->activeSelf());
     wins->InstagramURLButton();
     EXPECT_EQ(Game().gemCount, 20) << "a second tap pays nothing";
-    EXPECT_EQ(engine::Sdks::LocalApp().OpenedUrls(),
-              (Strings{"https://social.example.com/instagram", "https://social.example.com/instagram"}));
+    EXPECT_EQ(
+        engine::Sdks::LocalApp().OpenedUrls(),
+        (Strings{"https://social.example.com/instagram", "https://social.example.com/instagram"}));
 
     engine::LogCapture log;
     wins->FacebookURLButton();
@@ -279,7 +282,8 @@ TEST_F(LevelEndPanelsTest, FollowRewardsArePaidOnceAndSavedAtOnce) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("TicTok", 0), 0);
 
     Strings names;
-    for (const auto& call : engine::Sdks::Calls().Calls("attribution.event")) names.push_back(call.args["name"]);
+    for (const auto& call : engine::Sdks::Calls().Calls("attribution.event"))
+        names.push_back(call.args["name"]);
     EXPECT_EQ(names, (Strings{"follow_ins", "follow_ins", "follow_fb"}));
 
     wins->Hide();

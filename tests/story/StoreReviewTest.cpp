@@ -41,7 +41,8 @@ protected:
         auto* stars = shell_testing::MakeRect("ScoringPanel", root, {0, 0}, {1000, 400});
         scoring = stars->AddComponent<ScoringPanel>();
         for (int i = 0; i < 5; ++i) {
-            auto* star = shell_testing::MakeRect("Star", stars, {150.0f * static_cast<float>(i - 2), 0}, {120, 120});
+            auto* star = shell_testing::MakeRect(
+                "Star", stars, {150.0f * static_cast<float>(i - 2), 0}, {120, 120});
             auto* item = star->AddComponent<ScoringStarItem>();
             shell_testing::MakeFill("Image", star)->AddComponent<engine::Image>();
             scoring->ScoringStarItems.emplace_back(item);
@@ -99,7 +100,8 @@ TEST_F(StoreReviewTest, TheTopStarLeadsToTheStorePageAndThePromptNeverShowsAgain
 
     fullMarks->ReviewButton();
     engine.RunFor(1);
-    EXPECT_EQ(engine::Sdks::LocalApp().OpenedUrls(), (Strings{"https://store.example.com/apps/story"}));
+    EXPECT_EQ(engine::Sdks::LocalApp().OpenedUrls(),
+              (Strings{"https://store.example.com/apps/story"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AppStoreReview"), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(prompt->canvasGroup->blocksRaycasts);
@@ -162,14 +164,20 @@ TEST_F(StoreReviewTest, ARequestBeforeThePromptRegistersIsDroppedAndADoneOneStay
 
 TEST(OutgoingLinkTest, OnlyWebAndMailLinksAreOpened) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"https://example.com/page", true},    {"HTTP://example.com", true},
+        {"https://example.com/page", true},
+        {"HTTP://example.com", true},
         {"mailto:help@example.com?subject=Story%20game", true},
-        {"", false},                            {"https:", false},
-        {"javascript:alert(1)", false},         {"file:///data/save.db", false},
-        {"intent://open#Intent;end", false},    {"https://exa mple.com", false},
-        {"https://example.com/\n", false},      {"ftp://example.com", false},
+        {"", false},
+        {"https:", false},
+        {"javascript:alert(1)", false},
+        {"file:///data/save.db", false},
+        {"intent://open#Intent;end", false},
+        {"https://exa mple.com", false},
+        {"https://example.com/\n", false},
+        {"ftp://example.com", false},
     };
-    for (const auto& [url, allowed] : cases) EXPECT_EQ(OutgoingLink::IsAllowed(url), allowed) << url;
+    for (const auto& [url, allowed] : cases)
+        EXPECT_EQ(OutgoingLink::IsAllowed(url), allowed) << url;
 }
 
 TEST_F(StoreReviewTest, ShareButtonsOpenTheirPagesAndReportWithoutReward) {
@@ -182,7 +190,8 @@ TEST_F(StoreReviewTest, ShareButtonsOpenTheirPagesAndReportWithoutReward) {
     EXPECT_EQ(engine::Sdks::LocalApp().OpenedUrls(),
               (Strings{"https://social.example.com/i", "https://social.example.com/t"}));
     Strings designs;
-    for (const auto& call : engine::Sdks::Calls().Calls("analytics.design")) designs.push_back(call.args["id"]);
+    for (const auto& call : engine::Sdks::Calls().Calls("analytics.design"))
+        designs.push_back(call.args["id"]);
     EXPECT_EQ(designs, (Strings{"follow_ins", "follow_tiktok", "follow_fb"}));
     EXPECT_EQ(engine::Sdks::Calls().Count("attribution.event"), 3u);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Instagram"), 0);

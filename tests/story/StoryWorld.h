@@ -89,9 +89,12 @@ protected:
         engine::GameObject* root = &wins->gameObject();
         wins->rewardedAdUnitId = TestAdSettings().rewardedAdUnitId;
         wins->levelText = shell_testing::AddLabel(root, "Title", "");
-        wins->coutinueButton = &shell_testing::MakeButton("ContinueButton", root, {0, -400}, "Collect")->gameObject();
-        wins->ADButton = &shell_testing::MakeButton("ADButton", root, {0, -250}, "Watch")->gameObject();
-        wins->episodeButton = shell_testing::MakeButton("EpisodeButton", root, {-300, 0}, "Episodes");
+        wins->coutinueButton =
+            &shell_testing::MakeButton("ContinueButton", root, {0, -400}, "Collect")->gameObject();
+        wins->ADButton =
+            &shell_testing::MakeButton("ADButton", root, {0, -250}, "Watch")->gameObject();
+        wins->episodeButton =
+            shell_testing::MakeButton("EpisodeButton", root, {-300, 0}, "Episodes");
         wins->dogButton = shell_testing::MakeButton("DogButton", root, {300, 0}, "Dog");
         wins->URLPanel = shell_testing::MakeRect("URLPanel", root, {0, 300}, {900, 100});
         wins->instagramIcon = shell_testing::MakeRect("InstagramTaken", root, {0, 0}, {10, 10});
@@ -99,7 +102,8 @@ protected:
         wins->facebookURL = "javascript:alert(1)";
         wins->purchaseFailedParent = &root->transform();
         wins->failedImageObject = engine::Prefab([](engine::Transform* parent) {
-            auto* toast = shell_testing::MakeRect("Toast", &parent->gameObject(), {0, 100}, {600, 100});
+            auto* toast =
+                shell_testing::MakeRect("Toast", &parent->gameObject(), {0, 100}, {600, 100});
             toast->AddComponent<engine::CanvasGroup>();
             shell_testing::AddLabel(toast, "EpisodesLocked", "episodes locked");
             shell_testing::AddLabel(toast, "DogLocked", "dog locked");
@@ -117,17 +121,20 @@ protected:
             auto* entry = shell_testing::MakeButton("Episode", &parent->gameObject(), {0, 0}, "");
             auto* item = entry->gameObject().AddComponent<BonusEpisodeItem>();
             item->selectButton = entry;
-            item->crownCountGroup = shell_testing::MakeRect("Price", &entry->gameObject(), {}, {10, 10});
+            item->crownCountGroup =
+                shell_testing::MakeRect("Price", &entry->gameObject(), {}, {10, 10});
             return &entry->gameObject();
         });
-        auto* offer = shell_testing::MakeRect("GetCrownPanel", &episodes->gameObject(), {}, {800, 700});
+        auto* offer =
+            shell_testing::MakeRect("GetCrownPanel", &episodes->gameObject(), {}, {800, 700});
         auto controller = std::make_shared<engine::AnimatorController>("GetCrownPanel");
         controller->AddLayer("Base");
         controller->AddState(0, "Open", 0.3);
         controller->AddState(0, "Close", 0.3);
         auto* animator = offer->AddComponent<engine::Animator>();
         animator->SetRuntimeAnimatorController(controller);
-        animator->AddStateEvent("Close", 1, [offer] { offer->SetActive(false); }, 0, animator);
+        animator->AddStateEvent(
+            "Close", 1, [offer] { offer->SetActive(false); }, 0, animator);
         episodes->getCrownPanel = animator;
         episodes->crownCountText = shell_testing::AddLabel(offer, "CrownCount", "");
         episodes->discountPriceText = shell_testing::AddLabel(offer, "DiscountPrice", "");
@@ -152,7 +159,8 @@ protected:
     void MoveOn() { ArriveAtNext(kMaxFrames); }
     // Through the "Loading" scene to the next one, and that scene's first frame.
     void ArriveAtNext(int framesToLeave = 10) {
-        engine.RunUntil([&] { return SceneName() == GameSceneManager::kLoadingScene; }, framesToLeave);
+        engine.RunUntil([&] { return SceneName() == GameSceneManager::kLoadingScene; },
+                        framesToLeave);
         engine.RunUntil([&] { return SceneName() != GameSceneManager::kLoadingScene; }, kMaxFrames);
         engine.Step();
     }
@@ -169,7 +177,8 @@ protected:
     std::vector<std::string> AdEvents(const char* placement) {
         std::vector<std::string> events;
         for (const auto& call : engine::Sdks::Calls().Calls("analytics.ad")) {
-            if (call.args["placement"] == placement) events.push_back(call.args["action"].get<std::string>());
+            if (call.args["placement"] == placement)
+                events.push_back(call.args["action"].get<std::string>());
         }
         return events;
     }
