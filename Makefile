@@ -1,30 +1,19 @@
-# Two entry points: `make run` plays the sample content, `make test` runs every test.
-PRESET ?= release
-JOBS ?= $(shell nproc)
+# Shortcuts for the scripts in scripts/, which do the set-up themselves.
+.PHONY: run test test-asan bench clean
 
-.PHONY: setup run test test-asan bench clean
+run:
+	@bash scripts/run.sh $(ARGS)
 
-setup:
+test:
+	@bash scripts/test.sh debug
+
+test-asan:
+	@bash scripts/test.sh asan
+
+bench:
 	@bash scripts/setup.sh
-
-run: setup
-	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) --target story_game -j $(JOBS)
-	@./build/$(PRESET)/app/story_game $(ARGS)
-
-test: setup
-	@cmake --preset debug >/dev/null
-	@cmake --build --preset debug -j $(JOBS)
-	@ctest --preset debug
-
-test-asan: setup
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan
-
-bench: setup
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target benchmarks -j $(JOBS)
+	@cmake --build --preset release --target benchmarks -j $$(nproc)
 	@./build/release/bench/benchmarks
 
 clean:

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; quiet and quick when all are present.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ make pkg-config libsqlite3-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
-          libcpp-httplib-dev libstb-dev)
+          libcpp-httplib-dev libssl-dev libstb-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
