@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -26,17 +27,11 @@ inline engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder 
 
 inline engine::GameObject* MakeRect(const std::string& name, engine::GameObject* parent,
                                     engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent->transform(), kRect);
-    engine::RectTransform* rect = engine::RectTransform::Of(*object);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return object;
+    return UiBuild::Rect(name, parent, position, size);
 }
 
 inline engine::GameObject* MakeFill(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent->transform(), kRect);
-    engine::RectTransform::Of(*object)->FillParent();
-    return object;
+    return UiBuild::Fill(name, parent);
 }
 
 inline engine::Text* AddLabel(engine::GameObject* parent, const std::string& name,
