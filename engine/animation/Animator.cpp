@@ -225,23 +225,20 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     const auto index = static_cast<std::size_t>(layer);
     const Playback& playback = layers_[index].current;
     if (playback.state < 0) return {};
-    const AnimatorState& state = StateOf(index, playback);
-    return AnimatorStateInfo{state.name,
-                             controller_->layers[index].name,
-                             static_cast<float>(playback.seconds / state.length),
-                             static_cast<float>(state.length),
-                             static_cast<float>(state.speed),
-                             state.loop};
+    return InfoOf(index, playback);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (!ValidLayer(layer, "GetNextAnimatorStateInfo")) return {};
     const auto index = static_cast<std::size_t>(layer);
     if (!layers_[index].next) return {};
-    const Playback& playback = *layers_[index].next;
-    const AnimatorState& state = StateOf(index, playback);
+    return InfoOf(index, *layers_[index].next);
+}
+
+AnimatorStateInfo Animator::InfoOf(std::size_t layer, const Playback& playback) const {
+    const AnimatorState& state = StateOf(layer, playback);
     return AnimatorStateInfo{state.name,
-                             controller_->layers[index].name,
+                             controller_->layers[layer].name,
                              static_cast<float>(playback.seconds / state.length),
                              static_cast<float>(state.length),
                              static_cast<float>(state.speed),

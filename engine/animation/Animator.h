@@ -133,6 +133,7 @@ private:
     void Rewind();
     void Record(AnimatorCall::Kind kind, std::string_view name, int layer, float value);
     const AnimatorState& StateOf(std::size_t layer, const Playback& playback) const;
+    AnimatorStateInfo InfoOf(std::size_t layer, const Playback& playback) const;
     bool ValidLayer(int layer, std::string_view caller) const;
     int Parameter(std::string_view name, std::initializer_list<AnimatorParameterType> accepted,
                   std::string_view caller) const;
