@@ -7,6 +7,7 @@
 #include "engine/dialogue/DialogueManager.h"
 #include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
 #include "engine/ui/Shadow.h"
+#include "story/ResponseTemplates.h"
 #include "story/StandardUIMenuPanel.h"
 #include "story/StandardUIResponseButton.h"
 #include "story/StandardUIResponseButtonColor.h"
@@ -81,19 +82,6 @@ constexpr const char* kLoop = R"({
   ]}]
 })";
 
-template <class T>
-engine::Prefab Template() {
-    return engine::Prefab([](engine::Transform* parent) {
-        engine::GameObject* object = engine::StandardDialogueUIBuilder::MakeButton(
-            "Response Button", parent, engine::StandardDialogueUIBuilder::kResponseButtonSize, "");
-        object->AddComponent<engine::Shadow>();
-        auto* button = object->AddComponent<T>();
-        button->button = object->GetComponent<engine::Button>();
-        button->label = object->GetComponentInChildren<engine::Text>(true);
-        return object;
-    });
-}
-
 // One turn of a chapter: the line is continued, the menu of a plain, an advertisement and a
 // gem choice is built (buttons from the pool, coloured, priced), and the plain one is taken,
 // which shows the next line.
@@ -101,11 +89,7 @@ void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
     testing_support::TestEngine engine;
     engine::DialogueManager::SetDatabase(
         engine::DialogueDatabaseLoader::LoadText(kLoop, "loop.json").database);
-    auto* ui = engine::StandardDialogueUIBuilder::Build<StandardUIMenuPanel>();
-    auto* menu = static_cast<StandardUIMenuPanel*>(ui->menuPanel.Get());
-    menu->buttonTemplates = {Template<StandardUIResponseButton>(),
-                             Template<StandardUIResponseButton_AD>(),
-                             Template<StandardUIResponseButton_Gem>()};
+    StandardUIMenuPanel* menu = story_testing::BuildGameMenu();
     menu->gameObject().AddComponent<StandardUIResponseButtonColor>()->buttonColors = {
         {{0.2f, 0.3f, 0.6f, 1}, {0, 0, 0, 0.5f}},
         {{0.2f, 0.6f, 0.3f, 1}, {0, 0, 0, 0.5f}},
