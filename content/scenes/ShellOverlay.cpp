@@ -19,6 +19,7 @@
 #include "economy/StarterPackPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -63,22 +64,22 @@ constexpr Vector2 kPopupButton{0, -450};
 constexpr Color kHeadUpColor{1, 1, 1, 0.9f};
 constexpr Color kPopupColor{1, 0.97f, 0.93f, 1};
 
-// The languages the developer panel offers, as system-language member names.
-const std::vector<std::string> kLanguages = {
-    "English",
-    "French",
-    "German",
-    "Indonesian",
-    "Italian",
-    "Japanese",
-    "Korean",
-    "Portuguese",
-    "Russian",
-    "Spanish",
-    "Thai",
-    "Vietnamese",
-    "ChineseSimplified",
-    "ChineseTraditional",
+// The languages the developer panel offers; its options are their system-language names.
+constexpr engine::SystemLanguage kLanguages[] = {
+    engine::SystemLanguage::English,
+    engine::SystemLanguage::French,
+    engine::SystemLanguage::German,
+    engine::SystemLanguage::Indonesian,
+    engine::SystemLanguage::Italian,
+    engine::SystemLanguage::Japanese,
+    engine::SystemLanguage::Korean,
+    engine::SystemLanguage::Portuguese,
+    engine::SystemLanguage::Russian,
+    engine::SystemLanguage::Spanish,
+    engine::SystemLanguage::Thai,
+    engine::SystemLanguage::Vietnamese,
+    engine::SystemLanguage::ChineseSimplified,
+    engine::SystemLanguage::ChineseTraditional,
 };
 
 GameObject* PanelObject(GameObject* root, UIName name, Vector2 position, Vector2 size,
@@ -281,7 +282,11 @@ void AddDebugPanel(const ContentPack& pack, GameObject* root) {
     caption->color = Color::Black();
     caption->raycastTarget = false;
     dropdown->captionText = caption;
-    dropdown->AddOptions(kLanguages);
+    std::vector<std::string> options;
+    for (engine::SystemLanguage language : kLanguages) {
+        options.emplace_back(engine::SystemLanguageName(language));
+    }
+    dropdown->AddOptions(options);
     dropdown->RefreshShownValue();
     debug->lDropdown = dropdown;
 
