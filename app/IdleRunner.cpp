@@ -4,8 +4,8 @@
 
 #include "app/AdScreen.h"
 #include "engine/sdk/Sdks.h"
+#include "shell/base/save/DataManager.h"
 #include "shell/network/NetworkDetectionPanel.h"
-#include "shell/save/DataManager.h"
 
 namespace {
 // Sums of frame times fall a hair short of round figures.

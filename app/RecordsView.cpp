@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/save/DataManager.h"
-#include "shell/save/RecordJson.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/save/RecordJson.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/AdScreen.h"
-#include "shell/save/DataManager.h"
-#include "shell/ui/UIManager.h"
-#include "shell/ui/UIName.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
+#include "shell/base/ui/UIName.h"
 
 namespace {
 

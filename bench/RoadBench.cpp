@@ -13,8 +13,8 @@
 #include "app/GameHost.h"
 #include "app/ScriptRunner.h"
 #include "content/ContentPack.h"
-#include "shell/SceneNameConfig.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/SceneNameConfig.h"
+#include "shell/base/save/DataManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "content/GameSettings.h"
 #include "engine/core/SceneCatalogue.h"
 #include "engine/dialogue/DialogueDatabase.h"
-#include "shell/SceneNameConfig.h"
+#include "shell/base/SceneNameConfig.h"
 #include "story/BonusEpisodeConfig.h"
 
 // The sample content: the data assets (JSON files of the data folder) and the scenes built

@@ -3,8 +3,8 @@
 #include "economy/GARemoteConfigsManager.h"
 #include "economy/IAPController.h"
 #include "engine/core/Debug.h"
-#include "shell/save/DataManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 
 namespace {
 void SendShowFunnel(ShopProductNames product) {

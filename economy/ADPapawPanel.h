@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The floating advertisement coin bubble (UIName::ADPapawPanel). For now it opens and closes as a
 // plain panel.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The gem and cloth-ticket counter (UIName::GemCountPanel). For now it opens and closes as a plain
 // panel.

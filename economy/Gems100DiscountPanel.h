@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The discounted 100-gem offer (UIName::Gems100DiscountPanel). Its button closes it.
 class Gems100DiscountPanel : public UIBase {

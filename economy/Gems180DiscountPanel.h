@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The discounted 180-gem offer (UIName::Gems180DiscountPanel). Its button closes it.
 class Gems180DiscountPanel : public UIBase {

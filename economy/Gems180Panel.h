@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The 180-gem offer (UIName::Gems180Panel). Its button closes it.
 class Gems180Panel : public UIBase {

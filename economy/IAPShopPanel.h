@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The shop (UIName::IAPShopPanel). Its button closes it.
 class IAPShopPanel : public UIBase {

@@ -14,9 +14,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
 #include "services/GuidTool.h"
-#include "shell/ProgressionTags.h"
-#include "shell/pause/PauseGameTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/ProgressionTags.h"
+#include "shell/base/pause/PauseGameTool.h"
+#include "shell/base/save/DataManager.h"
 
 namespace {
 

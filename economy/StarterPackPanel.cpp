@@ -1,7 +1,5 @@
 #include "economy/StarterPackPanel.h"
 
-#include "shell/scenes/LoadingScene.h"
-
 void StarterPackPanel::Init() {
     if (closeButton) closeButton->onClick.Add(this, [this] { CloseButton(); });
     if (noThanks) noThanks->onClick.Add(this, [this] { CloseButton(); });
@@ -9,5 +7,5 @@ void StarterPackPanel::Init() {
 
 void StarterPackPanel::CloseButton() {
     Hide();
-    LoadingScene::RunLoading();
+    if (closed) closed();
 }

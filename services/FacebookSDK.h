@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/SDKBase.h"
+#include "shell/base/SDKBase.h"
 
 // Start-up service of the social-network SDK: initialises it and activates the app. Reports
 // once the attempt has ended, whether or not it succeeded.

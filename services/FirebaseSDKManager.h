@@ -8,7 +8,7 @@
 #include "engine/sdk/AdEvents.h"
 #include "engine/sdk/AppPlatform.h"
 #include "engine/ui/Text.h"
-#include "shell/SDKBase.h"
+#include "shell/base/SDKBase.h"
 
 // Start-up service of the app platform: runs its dependency check, then sets up push
 // messaging and forwards the revenue of every paid advertisement impression to the platform's

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/SDKBase.h"
+#include "shell/base/SDKBase.h"
 
 // Start-up service of the product-analytics SDK: starts it under the install's user id.
 class GASDK : public SDKBase {

@@ -14,9 +14,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
 #include "shell/LanguageTable.h"
-#include "shell/ProgressionTags.h"
-#include "shell/VolumeTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/ProgressionTags.h"
+#include "shell/base/VolumeTool.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
+#include "shell/scenes/GameSceneManager.h"
 #include "story/DialogueADAction.h"
 
 namespace {
@@ -25,6 +27,7 @@ const bool kReset = engine::Statics::OnReset([] { GameManager::I = nullptr; });
 
 void GameManager::Awake() {
     I = this;
+    GameFlow::I = this;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     DataManager::ReadData();
     engine::Device::Current().sleepTimeout = engine::Device::kSleepNever;
@@ -161,4 +164,13 @@ void GameManager::ShowGem(const std::string&, int gemCount,
 
 bool GameManager::GetFullPrice() {
     return GARemoteConfigsManager::Configs().FullPrice_groupA();
+}
+
+void GameManager::LoadingNextScene() {
+    if (UIManager::UI) UIManager::UI->CloseAllPanel();
+    if (GameSceneManager::I)
+        GameSceneManager::I->Loading();
+    else
+        engine::Debug::LogError("No GameSceneManager in the shell: the next scene cannot load");
+    DataManager::SaveData();
 }

@@ -1,6 +1,6 @@
 #include "shell/VolumeClickButton.h"
 
-#include "shell/VolumeTool.h"
+#include "shell/base/VolumeTool.h"
 
 void VolumeClickButton::ClickButton() {
     VolumeTool::ClickButton();

@@ -2,7 +2,7 @@
 
 #include "engine/audio/HapticPreset.h"
 #include "engine/audio/Haptics.h"
-#include "shell/VolumeTool.h"
+#include "shell/base/VolumeTool.h"
 
 void VolumeManager::Awake() {
     // Without a sound component (this one destroyed) a click gives no feedback.

@@ -2,8 +2,8 @@
 
 #include "economy/MAXSDK.h"
 #include "engine/core/Debug.h"
-#include "shell/VolumeTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/VolumeTool.h"
+#include "shell/base/save/DataManager.h"
 
 void VolumePanel::Init() {
     if (!volumeButtobn) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/sdk/Sdks.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
 #include "story/BonusEpisodePanel.h"
 
 void BonusEpisodeItem::Init(BonusEpisodePanel* owner, const BonusEpisodeData& episode) {

@@ -6,10 +6,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Sdks.h"
-#include "shell/GameManager.h"
-#include "shell/ProgressionTags.h"
-#include "shell/save/DataManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/base/GameFlow.h"
+#include "shell/base/ProgressionTags.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 
 int BonusEpisodePanel::CrownOfferPrice(int crowns) {
     // Single precision, as the price list was worked out: 3 crowns give 142.5, charged 143.
@@ -49,7 +49,7 @@ void BonusEpisodePanel::Hide() {
 }
 
 void BonusEpisodePanel::SelectBonusEpisode(const std::string& sceneName) {
-    GameManager* manager = GameManager::I.Get();
+    GameFlow* manager = GameFlow::I.Get();
     if (manager == nullptr) {
         engine::Debug::LogError("No game manager: the bonus episode cannot start");
         return;

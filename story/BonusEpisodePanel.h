@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 #include "story/BonusEpisodeConfig.h"
 #include "story/BonusEpisodeItem.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/sdk/Sdks.h"
-#include "shell/GameManager.h"
-#include "shell/ProgressionTags.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/GameFlow.h"
+#include "shell/base/ProgressionTags.h"
+#include "shell/base/save/DataManager.h"
 
 void GameFailPanel::Init() {
     if (continueButton) continueButton->onClick.Add(this, [this] { ContinueButton(); });
@@ -30,7 +30,7 @@ void GameFailPanel::Update() {
 void GameFailPanel::ContinueButton() {
     engine::Sdks::Analytics().ProgressionEvent(engine::ProgressionStatus::Fail,
                                                {ProgressionTags::ProgressionId()});
-    GameManager* manager = GameManager::I.Get();
+    GameFlow* manager = GameFlow::I.Get();
     if (manager == nullptr) return;
     const bool sideTrip = DataManager::_gameData->isDogAdoptScene || manager->isEpisode;
     // The next scene is still the trip's own one.

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The level-failed panel (UIName::GameFailPanel): its button plays the chapter again.
 class GameFailPanel : public UIBase {

@@ -14,12 +14,12 @@
 #include "engine/tween/RectTransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "shell/GameManager.h"
-#include "shell/ProgressionTags.h"
-#include "shell/guide/GuideMaskPanel.h"
-#include "shell/pause/PauseGameTool.h"
-#include "shell/save/DataManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/base/GameFlow.h"
+#include "shell/base/ProgressionTags.h"
+#include "shell/base/guide/GuideMaskPanel.h"
+#include "shell/base/pause/PauseGameTool.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 #include "story/ShareURL.h"
 #include "story/review/AppStoreReviewManager.h"
 
@@ -47,7 +47,7 @@ void ProgressionComplete() {
 }
 
 // The main line's chapter at sceneIndex; empty without a chapter list.
-std::string CurrentChapter(const GameManager& manager) {
+std::string CurrentChapter(const GameFlow& manager) {
     const int index = DataManager::_gameData->sceneIndex;
     if (!manager.sceneConfig || index < 0 ||
         index >= static_cast<int>(manager.sceneConfig->sceneNames.size())) {
@@ -79,7 +79,7 @@ bool GameWinsPanle::TicTok() {
 }
 
 void GameWinsPanle::EndChapter() {
-    GameManager* manager = GameManager::I.Get();
+    GameFlow* manager = GameFlow::I.Get();
     if (manager == nullptr) return;
     GameData& game = *DataManager::_gameData;
     const bool adoptionTrip = game.isDogAdoptScene;
@@ -102,7 +102,7 @@ void GameWinsPanle::Init() {
 void GameWinsPanle::Show() {
     UIBase::Show();
     URLShow();
-    if (GameManager::I) GameManager::I->CurrentLanguage(engine::Device::Current().systemLanguage);
+    if (GameFlow::I) GameFlow::I->CurrentLanguage(engine::Device::Current().systemLanguage);
     const GameData& game = *DataManager::_gameData;
     if (game.level == 4 || game.level == 14 || game.level == 24) {
         AppStoreReview::AppStoreReviewManager::PullingReview();
@@ -211,7 +211,7 @@ void GameWinsPanle::PlusMoneyButton150X5() {
 void GameWinsPanle::ContinueButton(int count, bool isShowAD) {
     // One payment per visit: the panel takes no input until it moves on.
     if (pendingMove_.IsActive() || (mainGroup && !mainGroup->interactable)) return;
-    GameManager* manager = GameManager::I.Get();
+    GameFlow* manager = GameFlow::I.Get();
     GameData& game = *DataManager::_gameData;
     ProgressionComplete();
     game.money += kReward * count;
@@ -262,7 +262,7 @@ void GameWinsPanle::MoveOn(bool isShowAD) {
     if (isShowAD) MAXSDK::AD().ShowInterstitial("Next Scene", nullptr, true);
     EndChapter();
     // The chapter at sceneIndex is now the one to play, after a trip as on the main line.
-    if (GameManager::I) GameManager::I->LoadingReloadScene();
+    if (GameFlow::I) GameFlow::I->LoadingReloadScene();
     if (mainGroup) mainGroup->interactable = true;
 }
 
@@ -281,7 +281,7 @@ void GameWinsPanle::DogButton() {
         ShowFileImage(kDogLockedToast);
         return;
     }
-    GameManager* manager = GameManager::I.Get();
+    GameFlow* manager = GameFlow::I.Get();
     if (manager == nullptr) return;
     if (!game.isDogAdoptGuide && GuideMaskPanel::I) GuideMaskPanel::I->HideGuideMask(false);
     ProgressionComplete();

@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 #include "story/BonusEpisodeConfig.h"
 
 // The level-complete panel (UIName::GameWinsPanle). Pays the chapter reward (150 money, or five

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/localization/LocalizationTable.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
 #include "story/review/AppStoreReviewManager.h"
 
 void LevelPanel::Init() {

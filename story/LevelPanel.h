@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The head-up level label (UIName::LevelPanel); a tap asks for the store-review prompt.
 class LevelPanel : public UIBase {

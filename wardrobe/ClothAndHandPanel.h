@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/UIBase.h"
+#include "shell/base/ui/UIBase.h"
 
 // The closet quick-switch panel (UIName::ClothAndHandPanel). For now it opens and closes as a plain
 // panel.

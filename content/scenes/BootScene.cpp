@@ -13,8 +13,8 @@
 #include "services/download/DownloadGitAssets.h"
 #include "shell/GameManager.h"
 #include "shell/VolumeManager.h"
+#include "shell/base/ui/UIManager.h"
 #include "shell/scenes/GameSceneManager.h"
-#include "shell/ui/UIManager.h"
 
 namespace {
 // A start-up service on its own object under the shell, appended to the shell's list.

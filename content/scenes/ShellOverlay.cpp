@@ -29,13 +29,14 @@
 #include "engine/ui/Slider.h"
 #include "minigames/renovation/GoRenovationPanel.h"
 #include "shell/VolumePanel.h"
+#include "shell/base/guide/GuideMaskPanel.h"
+#include "shell/base/ui/UIManager.h"
+#include "shell/base/ui/UIName.h"
 #include "shell/debug/DebugPanel.h"
 #include "shell/debug/DebugPanelSceneNameItem.h"
-#include "shell/guide/GuideMaskPanel.h"
 #include "shell/network/NetworkDetectionPanel.h"
+#include "shell/scenes/LoadingScene.h"
 #include "shell/scenes/StartLoadingPanel.h"
-#include "shell/ui/UIManager.h"
-#include "shell/ui/UIName.h"
 #include "story/BonusEpisodePanel.h"
 #include "story/GameFailPanel.h"
 #include "story/GameWinsPanle.h"
@@ -152,6 +153,7 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
     starter->closeButton = UiBuild::LabelledButton("CloseButton", &starter->gameObject(),
                                                    {380, 560}, {160, 100}, "Close");
     starter->noThanks = PopupButton(starter, "NoThanksButton", "No thanks");
+    starter->closed = &LoadingScene::RunLoading;
 
     HeadUp<GemCountPanel>(manager, root, UIName::GemCountPanel, {135, kHeadUpTop}, "Gems");
 

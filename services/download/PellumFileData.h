@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/save/RecordJson.h"
+#include "shell/base/save/RecordJson.h"
 
 namespace GitDownloadAssets {
 

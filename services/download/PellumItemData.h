@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "services/download/PellumFileData.h"
-#include "shell/save/RecordJson.h"
+#include "shell/base/save/RecordJson.h"
 
 namespace GitDownloadAssets {
 

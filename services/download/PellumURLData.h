@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/download/PellumItemData.h"
-#include "shell/save/RecordJson.h"
+#include "shell/base/save/RecordJson.h"
 
 namespace GitDownloadAssets {
 

@@ -8,8 +8,8 @@
 #include "engine/platform/Device.h"
 #include "engine/sdk/Sdks.h"
 #include "shell/GameManager.h"
+#include "shell/base/save/DataManager.h"
 #include "shell/debug/DebugPanelSceneNameItem.h"
-#include "shell/save/DataManager.h"
 
 namespace {
 const bool kReset = engine::Statics::OnReset([] { DebugPanel::I = nullptr; });

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
-#include "shell/SceneNameConfig.h"
+#include "shell/base/SceneNameConfig.h"
 
 // The developer panel: a direct jump to every chapter scene, the language, free currency, the
 // no-advertisement switch and the advertisement SDK's test screen. Hidden until its open

@@ -5,8 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "shell/GameManager.h"
+#include "shell/base/save/DataManager.h"
 #include "shell/debug/DebugPanel.h"
-#include "shell/save/DataManager.h"
 
 void DebugPanelSceneNameItem::Init(int index, const std::string& str, DebugPanel* debugPanel) {
     this->index = index;

@@ -3,8 +3,8 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/Device.h"
-#include "shell/pause/PauseGameTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/pause/PauseGameTool.h"
+#include "shell/base/save/DataManager.h"
 
 namespace {
 const bool kReset = engine::Statics::OnReset([] { NetworkDetectionPanel::isPlay = false; });

@@ -7,9 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Statics.h"
 #include "shell/GameManager.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 #include "shell/scenes/GameSceneManager.h"
-#include "shell/ui/UIManager.h"
 
 namespace {
 const bool kReset = engine::Statics::OnReset([] { LoadingScene::loading = nullptr; });

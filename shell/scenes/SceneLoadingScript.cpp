@@ -4,9 +4,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/sdk/Sdks.h"
-#include "shell/ProgressionTags.h"
-#include "shell/save/DataManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/base/ProgressionTags.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 
 namespace {
 // Null, logged, while the start-up has not started the services yet.

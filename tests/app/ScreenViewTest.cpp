@@ -5,7 +5,7 @@
 #include "app/BootBar.h"
 #include "app/ScreenView.h"
 #include "shell/ShellUi.h"
-#include "shell/ui/UIManager.h"
+#include "shell/base/ui/UIManager.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Sdks.h"
-#include "shell/save/DataManager.h"
-#include "shell/ui/UIManager.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
 

@@ -12,7 +12,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
 

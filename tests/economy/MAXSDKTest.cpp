@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/sdk/Trace.h"
-#include "shell/VolumeTool.h"
-#include "shell/pause/PauseGameTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/VolumeTool.h"
+#include "shell/base/pause/PauseGameTool.h"
+#include "shell/base/save/DataManager.h"
 #include "support/GameFixture.h"
 
 namespace {

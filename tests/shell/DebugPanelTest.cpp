@@ -9,9 +9,9 @@
 #include "engine/sdk/Sdks.h"
 #include "shell/GameManager.h"
 #include "shell/ShellWorld.h"
+#include "shell/base/save/DataManager.h"
 #include "shell/debug/DebugPanel.h"
 #include "shell/debug/DebugPanelSceneNameItem.h"
-#include "shell/save/DataManager.h"
 
 namespace {
 

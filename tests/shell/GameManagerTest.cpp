@@ -11,7 +11,7 @@
 #include "engine/sdk/Sdks.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageTable.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
 #include "story/DialogueADAction.h"
 #include "support/GameFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenReader.h"
-#include "shell/guide/GuideMaskPanel.h"
+#include "shell/base/guide/GuideMaskPanel.h"
 #include "support/GameFixture.h"
 
 namespace {

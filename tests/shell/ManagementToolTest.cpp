@@ -12,7 +12,7 @@
 
 #include "ShellUi.h"
 #include "engine/core/Debug.h"
-#include "shell/tools/ManagementTool.h"
+#include "shell/base/tools/ManagementTool.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 

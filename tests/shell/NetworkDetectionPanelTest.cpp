@@ -3,9 +3,9 @@
 #include "engine/core/FrameClock.h"
 #include "engine/platform/Device.h"
 #include "shell/ShellWorld.h"
+#include "shell/base/pause/PauseGameTool.h"
+#include "shell/base/save/DataManager.h"
 #include "shell/network/NetworkDetectionPanel.h"
-#include "shell/pause/PauseGameTool.h"
-#include "shell/save/DataManager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Haptics.h"
 #include "engine/core/FrameClock.h"
-#include "shell/VolumeTool.h"
-#include "shell/pause/PauseGameTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/VolumeTool.h"
+#include "shell/base/pause/PauseGameTool.h"
+#include "shell/base/save/DataManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/RegionalFormat.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/sdk/Sdks.h"
 #include "shell/GameManager.h"
 #include "shell/ShellWorld.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/save/DataManager.h"
+#include "shell/base/ui/UIManager.h"
 #include "shell/scenes/LoadingScene.h"
-#include "shell/ui/UIManager.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "shell/GameManager.h"
+#include "shell/base/ui/UIManager.h"
+#include "shell/base/ui/UIName.h"
 #include "shell/network/NetworkDetectionPanel.h"
 #include "shell/scenes/GameSceneManager.h"
 #include "shell/scenes/LoadingScene.h"
 #include "shell/scenes/SceneLoadingScript.h"
 #include "shell/scenes/StartLoadingPanel.h"
-#include "shell/ui/UIManager.h"
-#include "shell/ui/UIName.h"
 #include "support/GameFixture.h"
 
 // A small story over the real shell, for the scene-road tests: the first scene with the game
@@ -76,7 +76,9 @@ inline engine::SceneCatalogue MakeWorld(const WorldOptions& options) {
                                                       &overlay->transform());
             object->SetActive(false);
             if (name == UIName::StarterPackPanel) {
-                panels->UIGroup.emplace_back(object->AddComponent<StarterPackPanel>());
+                auto* offer = object->AddComponent<StarterPackPanel>();
+                offer->closed = &LoadingScene::RunLoading;
+                panels->UIGroup.emplace_back(offer);
             } else {
                 panels->UIGroup.emplace_back(object->AddComponent<PlainPanel>());
             }

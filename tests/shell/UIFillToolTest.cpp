@@ -2,7 +2,7 @@
 
 #include "ShellUi.h"
 #include "engine/core/Debug.h"
-#include "shell/ui/UIFillTool.h"
+#include "shell/base/ui/UIFillTool.h"
 #include "support/GameFixture.h"
 
 namespace {

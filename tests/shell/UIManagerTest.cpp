@@ -5,9 +5,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "shell/ui/UIBase.h"
-#include "shell/ui/UIManager.h"
-#include "shell/ui/UIName.h"
+#include "shell/base/ui/UIBase.h"
+#include "shell/base/ui/UIManager.h"
+#include "shell/base/ui/UIName.h"
 #include "support/GameFixture.h"
 
 namespace {

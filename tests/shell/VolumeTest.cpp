@@ -14,8 +14,8 @@
 #include "shell/VolumeClickButton.h"
 #include "shell/VolumeManager.h"
 #include "shell/VolumePanel.h"
-#include "shell/VolumeTool.h"
-#include "shell/save/DataManager.h"
+#include "shell/base/VolumeTool.h"
+#include "shell/base/save/DataManager.h"
 #include "support/GameFixture.h"
 
 namespace {

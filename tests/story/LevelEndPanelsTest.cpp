@@ -6,7 +6,7 @@
 #include "StoryWorld.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/save/RenovationData.h"
+#include "shell/base/save/RenovationData.h"
 
 namespace {
 

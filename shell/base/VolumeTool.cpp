@@ -1,0 +1,31 @@
+#include "shell/base/VolumeTool.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/Haptics.h"
+#include "engine/core/Statics.h"
+#include "shell/base/save/DataManager.h"
+
+namespace {
+const bool kReset = engine::Statics::OnReset([] { VolumeTool::ClickButtonAction = nullptr; });
+
+// Before the records are read the switch has its fresh-record value (on).
+bool SwitchOn() {
+    return DataManager::_gameData == nullptr || DataManager::_gameData->isVolume;
+}
+}  // namespace
+
+void VolumeTool::Pause() {
+    const bool on = SwitchOn();
+    engine::AudioListener::SetPause(!on);
+    engine::Haptics::SetEnabled(on);
+}
+
+void VolumeTool::TempPause(bool v) {
+    if (!SwitchOn()) return;
+    engine::AudioListener::SetPause(!v);
+    engine::Haptics::SetEnabled(v);
+}
+
+void VolumeTool::ClickButton() {
+    if (ClickButtonAction) ClickButtonAction();
+}

@@ -1,0 +1,67 @@
+#include "shell/base/save/DataManager.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Statics.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+const bool kReset = engine::Statics::OnReset([] {
+    DataManager::_gameData.reset();
+    DataManager::_playerData.reset();
+    DataManager::_renovationData.reset();
+    DataManager::_allSceneData.reset();
+    DataManager::DataRefresh.Clear();
+    DataManager::MoneyAnimation.Clear();
+    DataManager::CrownAnimation.Clear();
+    DataManager::GemAnimation.Clear();
+    DataManager::ClothRicketAnimation.Clear();
+});
+
+// Keeps an unreadable text where the next save cannot overwrite it and returns the key it
+// is under. An older backup with other text stays too: the new one takes a numbered key.
+std::string KeepUnreadable(const std::string& key, const std::string& text) {
+    std::string backup = key + ".unreadable";
+    for (int n = 2; engine::PlayerPrefs::HasKey(backup); ++n) {
+        if (engine::PlayerPrefs::GetString(backup) == text) return backup;
+        backup = key + ".unreadable." + std::to_string(n);
+    }
+    engine::PlayerPrefs::SetString(backup, text);
+    return backup;
+}
+
+template <class Record>
+std::unique_ptr<Record> ReadRecord(const std::string& key) {
+    const std::string text = engine::PlayerPrefs::GetString(key);
+    if (text.empty()) return std::make_unique<Record>();
+    if (auto record = record_json::FromText<Record>(text)) {
+        return std::make_unique<Record>(std::move(*record));
+    }
+    const std::string backup = KeepUnreadable(key, text);
+    engine::Debug::LogWarning("Saved \"" + key +
+                              "\" is not readable; it starts from its defaults "
+                              "and the old text is kept under \"" +
+                              backup + "\"");
+    return std::make_unique<Record>();
+}
+
+}  // namespace
+
+void DataManager::ReadData() {
+    _gameData = ReadRecord<GameData>("GameData");
+    _playerData = ReadRecord<PlayerData>("PlayerData");
+    _renovationData = ReadRecord<RenovationData>("RenovationData");
+    _allSceneData = ReadRecord<AllSceneData>("AllSceneData");
+}
+
+void DataManager::SaveData() {
+    engine::PlayerPrefs::SetStrings({
+        {"GameData", record_json::ToText(*_gameData)},
+        {"PlayerData", record_json::ToText(*_playerData)},
+        {"RenovationData", record_json::ToText(*_renovationData)},
+        {"AllSceneData", record_json::ToText(*_allSceneData)},
+    });
+    DataRefresh.Raise();
+}

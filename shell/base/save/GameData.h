@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "shell/base/save/BonusEpisodeSaveData.h"
+#include "shell/base/save/DogInteractData.h"
+#include "shell/base/save/RecordJson.h"
+
+// Progress, balances, switches, bonus-episode and dog state. Saved under "GameData".
+class GameData {
+public:
+    int level = 1;
+    int sceneIndex = 0;
+    int money = 0;
+    int crown = 0;
+    int gemCount = 0;
+    int clothTicketCount = 0;
+    bool isVolume = true;
+    bool isNoADS = false;
+    bool isBuildHouse = false;
+    bool KRV_GEM_180 = false;
+    bool KRV_GEM_180_Discount = false;
+    bool KRV_GEM_100_Discount = false;
+    bool isEpisodeUnlock = false;
+    std::vector<BonusEpisodeSaveData> bonusEpisode;
+    int dogBasinIndex = 0;
+    int dogHouseIndex = 0;
+    bool isDogUnlock = false;
+    bool isDogUnlockAni = false;
+    bool isDogAdopt = false;
+    bool isSelectDogItem = false;
+    bool isDogAdoptGuide = false;
+    bool isDogAdoptScene = false;
+    std::string dogTime;
+    std::vector<DogInteractData> dogInteractDatas;
+
+    // The time of the last collected dog reward. No text reads as 1 January of year 1, so a
+    // timer counting from it has long run out.
+    engine::DateTime DogTime() const;
+    // Stored in the device's regional general format.
+    void SetDogTime(const engine::DateTime& value);
+
+    // The entry of the scene; a missing one is appended locked (and so saved with the record).
+    BonusEpisodeSaveData& GetBonusEpisode(std::string_view sceneName);
+    void SetBonusEpisode(std::string_view sceneName);
+    // Null when the interaction is not unlocked.
+    DogInteractData* GetDogInteractData(std::string_view itemName);
+    // Appends the entry unless one with that name exists (which stays unchanged).
+    void SetDogInteractData(std::string_view itemName, bool isUnlock);
+
+    static constexpr auto Fields() {
+        return std::make_tuple(RecordField{"level", &GameData::level},
+                               RecordField{"sceneIndex", &GameData::sceneIndex},
+                               RecordField{"money", &GameData::money},
+                               RecordField{"crown", &GameData::crown},
+                               RecordField{"gemCount", &GameData::gemCount},
+                               RecordField{"clothTicketCount", &GameData::clothTicketCount},
+                               RecordField{"isVolume", &GameData::isVolume},
+                               RecordField{"isNoADS", &GameData::isNoADS},
+                               RecordField{"isBuildHouse", &GameData::isBuildHouse},
+                               RecordField{"KRV_GEM_180", &GameData::KRV_GEM_180},
+                               RecordField{"KRV_GEM_180_Discount", &GameData::KRV_GEM_180_Discount},
+                               RecordField{"KRV_GEM_100_Discount", &GameData::KRV_GEM_100_Discount},
+                               RecordField{"isEpisodeUnlock", &GameData::isEpisodeUnlock},
+                               RecordField{"bonusEpisode", &GameData::bonusEpisode},
+                               RecordField{"dogBasinIndex", &GameData::dogBasinIndex},
+                               RecordField{"dogHouseIndex", &GameData::dogHouseIndex},
+                               RecordField{"isDogUnlock", &GameData::isDogUnlock},
+                               RecordField{"isDogUnlockAni", &GameData::isDogUnlockAni},
+                               RecordField{"isDogAdopt", &GameData::isDogAdopt},
+                               RecordField{"isSelectDogItem", &GameData::isSelectDogItem},
+                               RecordField{"isDogAdoptGuide", &GameData::isDogAdoptGuide},
+                               RecordField{"isDogAdoptScene", &GameData::isDogAdoptScene},
+                               RecordField{"dogTime", &GameData::dogTime},
+                               RecordField{"dogInteractDatas", &GameData::dogInteractDatas});
+    }
+    friend bool operator==(const GameData&, const GameData&) = default;
+};
