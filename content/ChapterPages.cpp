@@ -56,6 +56,35 @@ std::optional<ChapterPages> ChapterPages::Parse(std::string_view json, std::stri
                 page.lines.push_back(line.get<std::string>());
             }
         }
+        if (entry.contains("style") && !text("style", page.style)) {
+            return fail(page.scene + ": \"style\" must be a non-empty text");
+        }
+        if (entry.contains("game") && !text("game", page.game)) {
+            return fail(page.scene + ": \"game\" must be a non-empty text");
+        }
+        const auto path = [&](const nlohmann::json& value, const std::string& key,
+                              std::filesystem::path& into) {
+            if (!value.is_string()) return page.scene + ": \"" + key + "\" must be a text";
+            into = std::filesystem::path(value.get<std::string>()).lexically_normal();
+            if (into.empty() || into.is_absolute() || *into.begin() == "..") {
+                return page.scene + ": \"" + key + "\" must be a file inside the data folder";
+            }
+            return std::string();
+        };
+        if (const auto timeline = entry.find("timeline"); timeline != entry.end()) {
+            if (auto why = path(*timeline, "timeline", page.timeline); !why.empty())
+                return fail(why);
+        }
+        if (const auto timelines = entry.find("timelines"); timelines != entry.end()) {
+            if (!timelines->is_object()) {
+                return fail(page.scene + ": \"timelines\" must map names to files");
+            }
+            for (const auto& [name, file] : timelines->items()) {
+                const std::string key = "timelines." + name;
+                if (auto why = path(file, key, page.timelines[name]); !why.empty())
+                    return fail(why);
+            }
+        }
         if (const auto seconds = entry.find("seconds"); seconds != entry.end()) {
             if (!seconds->is_number() || seconds->get<double>() <= 0) {
                 return fail(page.scene + ": \"seconds\" must be a number above 0");

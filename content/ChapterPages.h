@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,11 @@
 
 // The body of one chapter scene: a titled page whose timeline, once played, starts the
 // chapter's conversation (which ends the chapter), or, for a page without one, ends the chapter.
+// A page may instead name a timeline file, whose signals run the scene events and the game's
+// operations they name, and a game (a mini-game, a dress-up...) that the scene builds.
 struct ChapterPage {
+    static constexpr const char* kDefaultStyle = "paper";
+
     // The scene name the chapter list uses.
     std::string scene;
     std::string title;
@@ -17,11 +22,22 @@ struct ChapterPage {
     double seconds = 4;
     // The title of the conversation the page plays; empty for none.
     std::string conversation;
+    // The timeline played when the chapter starts, a file of the data folder; empty for the
+    // one made from `seconds`.
+    std::filesystem::path timeline;
+    // Further timelines the chapter's game or events play by name.
+    std::map<std::string, std::filesystem::path, std::less<>> timelines;
+    // The registered page style and game (none when empty).
+    std::string style = kDefaultStyle;
+    std::string game;
 };
 
 // The chapter pages asset of the content pack:
 // {"chapters": [{"scene": "Chapter1", "title": "...", "lines": ["..."], "seconds": 4,
-//                "conversation": "Chapter 1"}, ...]}.
+//                "conversation": "Chapter 1", "style": "paper", "game": "FolderSorting",
+//                "timeline": "timelines/chapter1.json",
+//                "timelines": {"closing": "timelines/chapter1_closing.json"}}, ...]}.
+// Timeline files are paths inside the data folder.
 class ChapterPages {
 public:
     std::vector<ChapterPage> pages;

@@ -1,20 +1,28 @@
 #include "content/ContentPack.h"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
+#include "content/ChapterHandlerList.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/ChapterScene.h"
 #include "content/scenes/HandOffScene.h"
-#include "content/scenes/SideTripScene.h"
+#include "engine/animation/TimelineAssetLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/dialogue/DialogueDatabaseLoader.h"
 #include "engine/dialogue/DialogueManager.h"
 #include "engine/localization/LocalizationTable.h"
 #include "shell/scenes/GameSceneManager.h"
 
+ContentPack::ContentPack() {
+    RegisterChapterHandlers(handlers_);
+}
+
 bool ContentPack::Load(const std::filesystem::path& dataDir) {
     dataDir_ = dataDir;
+    timelines_.clear();
     bool ok = true;
     chapters_ = SceneNameConfig::Load(dataDir / "scene_names.json");
     if (!chapters_)
@@ -36,6 +44,7 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
             ok = false;
         }
     }
+    if (pages_) ok = LoadChapterAssets(*pages_, dataDir / "chapters.json") && ok;
     ok = LoadDialogue() && ok;
     ok = LoadBonusEpisodes() && ok;
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
@@ -83,7 +92,7 @@ bool ContentPack::LoadBonusEpisodes() {
     bonusEpisodes_ = BonusEpisodeConfig::Load(file);
     episodePages_ = ChapterPages::Load(file);
     if (!bonusEpisodes_ || !episodePages_) return false;
-    bool ok = true;
+    bool ok = LoadChapterAssets(*episodePages_, file);
     for (const BonusEpisodeData& episode : bonusEpisodes_->datas) {
         if (episodePages_->Find(episode.sceneName) != nullptr) continue;
         engine::Debug::LogError("Content error: bonus episode \"" + episode.sceneName +
@@ -93,19 +102,80 @@ bool ContentPack::LoadBonusEpisodes() {
     return ok;
 }
 
+bool ContentPack::LoadChapterAssets(const ChapterPages& pages, const std::filesystem::path& file) {
+    bool ok = true;
+    for (const ChapterPage& page : pages.pages) ok = CheckPage(page, file) && ok;
+    return ok;
+}
+
+bool ContentPack::CheckPage(const ChapterPage& page, const std::filesystem::path& file) {
+    const auto fault = [&](const std::string& why) {
+        engine::Debug::LogError("Content error: chapter \"" + page.scene + "\" of " +
+                                file.string() + ": " + why);
+        return false;
+    };
+    if (handlers_.FindPageStyle(page.style) == nullptr) {
+        return fault("no page style is registered as \"" + page.style + "\"");
+    }
+    const ChapterHandlers::Game* game = nullptr;
+    if (!page.game.empty() && (game = handlers_.FindGame(page.game)) == nullptr) {
+        return fault("no game is registered as \"" + page.game + "\"");
+    }
+    const auto known = [&](const std::string& signal) {
+        if (handlers_.FindEvent(signal) != nullptr) return true;
+        if (!page.conversation.empty() && signal == kConversationSignal) return true;
+        return game != nullptr && std::find(game->operations.begin(), game->operations.end(),
+                                            signal) != game->operations.end();
+    };
+    std::vector<std::filesystem::path> files;
+    if (!page.timeline.empty()) files.push_back(page.timeline);
+    for (const auto& [name, timeline] : page.timelines) files.push_back(timeline);
+    for (const std::filesystem::path& timelineFile : files) {
+        const std::filesystem::path path = dataDir_ / timelineFile;
+        auto found = timelines_.find(timelineFile);
+        if (found == timelines_.end()) {
+            engine::TimelineLoadResult result = engine::TimelineAssetLoader::LoadFile(path);
+            if (!result) return fault("its timeline " + path.string() + " cannot be used");
+            found = timelines_.emplace(timelineFile, std::move(result.timeline)).first;
+        }
+        for (const engine::SignalMarker& marker : found->second->markers()) {
+            if (known(marker.signal)) continue;
+            std::ostringstream at;
+            at << marker.time;
+            return fault(path.string() + ": the signal \"" + marker.signal + "\" at " + at.str() +
+                         " s is neither a registered scene event nor an operation of the "
+                         "chapter's game");
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<const engine::TimelineAsset> ContentPack::Timeline(
+    const std::filesystem::path& file) const {
+    if (file.empty()) return nullptr;
+    const auto found = timelines_.find(file);
+    return found == timelines_.end() ? nullptr : found->second;
+}
+
+void ContentPack::BuildPage(const ChapterPage& page) const {
+    ChapterStage::Timelines named;
+    for (const auto& [name, file] : page.timelines) {
+        if (auto timeline = Timeline(file)) named.emplace(name, std::move(timeline));
+    }
+    BuildChapterScene(page, handlers_, Timeline(page.timeline), std::move(named));
+}
+
 engine::SceneCatalogue ContentPack::Scenes() const {
     engine::SceneCatalogue catalogue;
     catalogue.Register(kFirstScene, [this] { BuildBootScene(*this); });
     catalogue.Register(GameSceneManager::kLoadingScene, [] { BuildLoadingScene(); });
-    // Until the dog-care scene exists, the side trip to it is a page with a way back.
-    catalogue.Register("DogFeed",
-                       [] { BuildSideTripScene("The dog", "The dog is happy to see you."); });
+    for (const auto& [name, build] : handlers_.SideTrips()) catalogue.Register(name, build);
     // The pages are read by Load, after the engine has the catalogue.
     catalogue.SetSource([this](std::string_view name) -> engine::SceneCatalogue::Builder {
         const ChapterPage* page = pages_ ? pages_->Find(name) : nullptr;
         if (page == nullptr && episodePages_) page = episodePages_->Find(name);
         if (page == nullptr) return {};
-        return [page = *page] { BuildChapterScene(page); };
+        return [this, page = *page] { BuildPage(page); };
     });
     return catalogue;
 }

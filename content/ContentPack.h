@@ -1,21 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "content/ChapterPages.h"
 #include "content/GameSettings.h"
+#include "engine/animation/TimelineAsset.h"
 #include "engine/core/SceneCatalogue.h"
 #include "engine/dialogue/DialogueDatabase.h"
 #include "shell/base/SceneNameConfig.h"
+#include "shell/base/chapter/ChapterHandlers.h"
 #include "story/BonusEpisodeConfig.h"
 
 // The sample content: the data assets (JSON files of the data folder) and the scenes built
-// from them, registered by name.
+// from them, registered by name, with the handlers that chapter data can name.
 class ContentPack {
 public:
+    // Registers every handler of the list (ChapterHandlerList.cpp).
+    ContentPack();
+
     static constexpr const char* kFirstScene = "Boot";
 
     static std::filesystem::path DefaultDataDir() { return STORY_CONTENT_DIR; }
@@ -27,7 +33,11 @@ public:
     // False, with each problem logged, when one is missing or malformed.
     bool Load(const std::filesystem::path& dataDir);
 
-    // Every scene of the pack: "Boot", "Loading" and a scene per chapter page. It may be made
+    // What chapter data can name. A test may add to it before Load.
+    ChapterHandlers& Handlers() { return handlers_; }
+
+    // Every scene of the pack: "Boot", "Loading", the side trips of the handlers and a scene
+    // per chapter page. It may be made
     // before Load (the engine it goes to resets the state Load fills): the builders read the
     // assets when a scene loads, so the pack must outlive the engine that uses the catalogue.
     engine::SceneCatalogue Scenes() const;
@@ -43,6 +53,12 @@ public:
 private:
     bool LoadDialogue();
     bool LoadBonusEpisodes();
+    // Reads the pages' timeline files and checks every name the pages use; false, logged,
+    // on the first fault of each page.
+    bool LoadChapterAssets(const ChapterPages& pages, const std::filesystem::path& file);
+    bool CheckPage(const ChapterPage& page, const std::filesystem::path& file);
+    std::shared_ptr<const engine::TimelineAsset> Timeline(const std::filesystem::path& file) const;
+    void BuildPage(const ChapterPage& page) const;
 
     std::filesystem::path dataDir_;
     std::optional<SceneNameConfig> chapters_;
@@ -51,4 +67,7 @@ private:
     std::optional<ChapterPages> episodePages_;
     GameSettings settings_;
     std::shared_ptr<const engine::DialogueDatabase> dialogue_;
+    ChapterHandlers handlers_;
+    // The timeline files the pages name, by their path inside the data folder.
+    std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>> timelines_;
 };

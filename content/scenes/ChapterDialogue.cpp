@@ -10,7 +10,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "shell/DialogueManagerSetLanguage.h"
-#include "shell/scenes/SceneLoadingScript.h"
+#include "shell/base/chapter/ChapterStage.h"
 #include "story/LocalizeActorName.h"
 #include "story/ShowThaiFont.h"
 #include "story/StandardUIMenuPanel.h"
@@ -82,9 +82,8 @@ void ShowPrice(GameObject& object, StandardUIResponseButton_Gem& button) {
 
 }  // namespace
 
-void BuildChapterDialogue(SceneLoadingScript& script, engine::PlayableDirector& director,
-                          const std::string& startSignal, const std::string& conversation) {
-    script.gameObject().AddComponent<DialogueManagerSetLanguage>();
+void BuildChapterDialogue(ChapterStage& stage, const std::string& conversation) {
+    stage.gameObject().AddComponent<DialogueManagerSetLanguage>();
 
     GameObject* heroine = GameObject::Create(std::string(LocalizeActorName::kHeroineName));
     heroine->AddComponent<engine::ActorNameOverride>()->actorName =
@@ -106,20 +105,9 @@ void BuildChapterDialogue(SceneLoadingScript& script, engine::PlayableDirector& 
         }
     }
 
-    const engine::Handle<SceneLoadingScript> chapter(&script);
-    engine::DialogueEvents& events = engine::DialogueManager::Events();
-    events.Bind("GameWins", &script, [chapter](const std::string&) {
-        if (chapter) chapter->GameWins();
-    });
-    events.Bind("GameFail", &script, [chapter](const std::string&) {
-        if (chapter) chapter->GameFail();
-    });
     const engine::Handle<engine::Transform> heroineTransform(&heroine->transform());
-    director.BindSignal(
-        startSignal,
-        [conversation, heroineTransform] {
-            engine::DialogueManager::StartConversation(conversation, nullptr,
-                                                       heroineTransform.Get());
-        },
-        &script);
+    stage.Bind(kConversationSignal, [conversation,
+                                     heroineTransform](const engine::SignalArgument&) {
+        engine::DialogueManager::StartConversation(conversation, nullptr, heroineTransform.Get());
+    });
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/animation/PlayableDirector.h"
+class ChapterStage;
 
-class SceneLoadingScript;
+// The stage's operation that starts the chapter's conversation, for its timeline's signals.
+inline constexpr const char* kConversationSignal = "StartConversation";
 
 // The conversation of a chapter scene: the dialogue interface with the game's response menu
 // (plain, advertisement and gem button templates and their colours), the heroine, and the
-// scene operations the conversation's entries call to end the chapter ("GameWins",
-// "GameFail"). The director's `startSignal` starts the conversation titled `conversation`.
-void BuildChapterDialogue(SceneLoadingScript& script, engine::PlayableDirector& director,
-                          const std::string& startSignal, const std::string& conversation);
+// stage's operation kConversationSignal that starts the conversation titled `conversation`.
+// Its entries end the chapter through the scene events they name ("GameWins", "GameFail").
+void BuildChapterDialogue(ChapterStage& stage, const std::string& conversation);

@@ -131,6 +131,12 @@ void PlayableDirector::BindStringSignal(const std::string& signal,
         owner);
 }
 
+void PlayableDirector::BindArgumentSignal(const std::string& signal,
+                                          std::function<void(const SignalArgument&)> handler,
+                                          const Object* owner) {
+    Bind(signal, std::move(handler), owner);
+}
+
 void PlayableDirector::UnbindSignal(std::string_view signal) {
     // Cleared rather than erased: a handler may unbind while its own hook is being raised.
     for (auto& [name, hook] : bindings_) {

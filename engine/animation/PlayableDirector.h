@@ -68,6 +68,10 @@ public:
     void BindStringSignal(const std::string& signal,
                           std::function<void(const std::string&)> handler,
                           const Object* owner = nullptr);
+    // The receiver gets the argument as authored (nothing, an int, a float or a string).
+    void BindArgumentSignal(const std::string& signal,
+                            std::function<void(const SignalArgument&)> handler,
+                            const Object* owner = nullptr);
     void UnbindSignal(std::string_view signal);
 
     // A signal or the end comes within `seconds`.

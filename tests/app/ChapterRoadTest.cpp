@@ -270,3 +270,41 @@ TEST_F(ChapterRoadTest, TheFirstChapterSpeaksThaiOnAThaiPhone) {
 }
 
 }  // namespace
+
+namespace {
+
+// Chapter 4 runs on its timeline file: the page shows alone, the head-up panels come back at
+// 1 s, the conversation starts at 1.5 s.
+TEST_F(ChapterRoadTest, TheTimelineFileOfChapter4RunsItsSceneEventsInTime) {
+    Script script;
+    script.Tap("Open debug");
+    script.Tap("04:Chapter4");
+    constexpr int kSteps = 60;
+    for (int i = 0; i < kSteps; ++i) {
+        script.Add({{"wait", 0.1}});
+        script.Mark("step " + std::to_string(i));
+        script.Add({{"screen", true}});
+    }
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+
+    // Game time since the chapter's first screen, by what it shows.
+    std::vector<std::string> seen;
+    double start = -1;
+    for (int i = 0; i < kSteps; ++i) {
+        const Json& screen = answers[script.Line("step " + std::to_string(i))]["screen"];
+        if (screen["scene"] != "Chapter4") continue;
+        const double time = screen["time"];
+        if (start < 0) start = time;
+        std::string state = Shows(screen, "LevelPanel") ? "panels" : "page alone";
+        if (!Labels(screen, "Dialogue UI").empty()) state += " and conversation";
+        if (seen.empty() || seen.back().substr(seen.back().find(' ') + 1) != state) {
+            seen.push_back(std::to_string(static_cast<int>((time - start) * 10 + 0.5)) + " " +
+                           state);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 page alone", "10 panels",
+                                              "15 panels and conversation"}));
+}
+
+}  // namespace

@@ -19,6 +19,8 @@
 #include "minigames/renovation/GoRenovationPanel.h"
 #include "shell/GameManager.h"
 #include "shell/VolumePanel.h"
+#include "shell/base/chapter/ChapterHandlers.h"
+#include "shell/base/chapter/ChapterStage.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 #include "shell/base/ui/UIName.h"
@@ -171,11 +173,14 @@ protected:
     void Write(const std::string& file, const std::string& text) {
         std::ofstream(data / file, std::ios::trunc) << text;
     }
-    // Every page ends when its timeline does.
+    // Every page ends when its timeline, the one made from its seconds, does.
     void WithoutConversations() {
         std::ifstream in(data / "chapters.json");
         nlohmann::json pages = nlohmann::json::parse(in);
-        for (auto& page : pages["chapters"]) page.erase("conversation");
+        for (auto& page : pages["chapters"]) {
+            page.erase("conversation");
+            page.erase("timeline");
+        }
         Write("chapters.json", pages.dump());
     }
 
@@ -253,6 +258,93 @@ TEST_F(ContentDataTest, AListedChapterWithoutAPageIsAContentError) {
                              "chapter \"Epilogue\" of the chapter list has no page"));
 }
 
+// What a page names must be registered, and a timeline file must be one the engine reads
+// inside the data folder: each fault is a content error naming the file and the place.
+TEST_F(ContentDataTest, ChapterDataNamesOnlyWhatIsRegistered) {
+    struct Case {
+        const char* name;
+        const char* page;      // the members of Chapter1's page after its scene and title
+        const char* timeline;  // timelines/t.json, when not null
+        std::string error;
+    };
+    const std::string file = (data / "chapters.json").string();
+    const std::string timeline = (data / "timelines" / "t.json").string();
+    const std::vector<Case> cases = {
+        {"an unknown page style", R"("style":"comic")", nullptr,
+         "no page style is registered as \"comic\""},
+        {"an unknown game", R"("game":"Chess")", nullptr, "no game is registered as \"Chess\""},
+        {"a missing timeline file", R"("timeline":"timelines/none.json")", nullptr,
+         "its timeline " + (data / "timelines" / "none.json").string() + " cannot be used"},
+        {"a timeline with a misspelt key", R"("timeline":"timelines/t.json")",
+         R"({"duration":2,"signals":[{"time":1,"signl":"GameWins"}]})",
+         "Timeline " + timeline + ": signals[0]"},
+        {"an unregistered signal", R"("timeline":"timelines/t.json")",
+         R"({"duration":2,"signals":[{"time":0.5,"signal":"Dance"}]})",
+         timeline + ": the signal \"Dance\" at 0.5 s is neither a registered scene event"},
+        {"the conversation's start on a page without one",
+         R"("timelines":{"x":"timelines/t.json"})",
+         R"({"duration":2,"signals":[{"time":1,"signal":"StartConversation"}]})",
+         "the signal \"StartConversation\" at 1 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(data / "timelines");
+        if (c.timeline != nullptr) Write("timelines/t.json", c.timeline);
+        Write("chapters.json",
+              std::string(R"({"chapters":[{"scene":"Chapter1","title":"T",)") + c.page + "}]}");
+        Write("scene_names.json", R"({"flagIndex":0,"sceneNames":["Chapter1"]})");
+        engine::LogCapture log;
+        EXPECT_FALSE(Load(data.Path()));
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, "Content error: chapter \"Chapter1\" of " + file))
+            << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error)) << c.name;
+        engine.reset();
+    }
+}
+
+// A game that a chapter names is built into its scene; the chapter's timeline runs the game's
+// operation with its argument, and the game plays the chapter's named timeline, whose scene
+// event ends the chapter.
+TEST_F(ContentDataTest, AGameNamedInDataIsBuiltAndItsOperationsRunFromTheTimeline) {
+    std::vector<std::string> calls;
+    pack.Handlers().AddGame("Quiz", {"Ask"}, [&calls](ChapterStage& stage) {
+        calls.push_back("build " + stage.scene());
+        const engine::Handle<ChapterStage> self(&stage);
+        stage.Bind("Ask", [&calls, self](const engine::SignalArgument& argument) {
+            calls.push_back("ask " + std::to_string(argument.AsInt()));
+            if (self) self->PlayTimeline("closing");
+        });
+    });
+    fs::create_directories(data / "timelines");
+    Write("timelines/quiz.json",
+          R"({"duration":1,"signals":[{"time":0.5,"signal":"Ask","argument":3}]})");
+    Write("timelines/quiz_end.json",
+          R"({"duration":1,"signals":[{"time":1,"signal":"GameWins"}]})");
+    Write("chapters.json", R"({"chapters":[{"scene":"Chapter1","title":"Quiz night",
+        "game":"Quiz","timeline":"timelines/quiz.json",
+        "timelines":{"closing":"timelines/quiz_end.json"}}]})");
+    Write("scene_names.json", R"({"flagIndex":0,"sceneNames":["Chapter1"]})");
+    ASSERT_TRUE(Load(data.Path()));
+    ASSERT_TRUE(BootTo("Chapter1"));
+    EXPECT_TRUE(Shows("Quiz night"));
+    ASSERT_TRUE(engine->RunUntil([&] { return PanelOpen(UIName::GameWinsPanle); }, kMaxFrames));
+    EXPECT_EQ(calls, (std::vector<std::string>{"build Chapter1", "ask 3"}));
+}
+
+TEST(ChapterHandlersTest, ANameRegisteredTwiceKeepsItsFirstHandler) {
+    ChapterHandlers handlers;
+    int first = 0;
+    EXPECT_TRUE(handlers.AddSideTrip("DogFeed", [&first] { ++first; }));
+    engine::LogCapture log;
+    EXPECT_FALSE(handlers.AddSideTrip("DogFeed", [] {}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"DogFeed\" is registered twice"));
+    EXPECT_FALSE(handlers.AddEvent("Empty", nullptr));
+    EXPECT_EQ(handlers.FindEvent("Empty"), nullptr);
+    (*handlers.FindSideTrip("DogFeed"))();
+    EXPECT_EQ(first, 1);
+}
+
 TEST(ChapterPagesTest, MalformedPagesAreRejectedWithTheReason) {
     struct Case {
         const char* json;
@@ -267,6 +359,14 @@ TEST(ChapterPagesTest, MalformedPagesAreRejectedWithTheReason) {
         {R"({"chapters":[{"scene":"A","title":"T","lines":"x"}]})", "\"lines\" must be a list"},
         {R"({"chapters":[{"scene":"A","title":"T","seconds":0}]})",
          "\"seconds\" must be a number above 0"},
+        {R"({"chapters":[{"scene":"A","title":"T","style":""}]})",
+         "\"style\" must be a non-empty text"},
+        {R"({"chapters":[{"scene":"A","title":"T","timeline":"../t.json"}]})",
+         "A: \"timeline\" must be a file inside the data folder"},
+        {R"({"chapters":[{"scene":"A","title":"T","timelines":{"end":"/etc/t.json"}}]})",
+         "A: \"timelines.end\" must be a file inside the data folder"},
+        {R"({"chapters":[{"scene":"A","title":"T","timelines":["t.json"]}]})",
+         "\"timelines\" must map names to files"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

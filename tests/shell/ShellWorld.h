@@ -11,12 +11,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "shell/GameManager.h"
+#include "shell/base/chapter/SceneLoadingScript.h"
 #include "shell/base/ui/UIManager.h"
 #include "shell/base/ui/UIName.h"
 #include "shell/network/NetworkDetectionPanel.h"
 #include "shell/scenes/GameSceneManager.h"
 #include "shell/scenes/LoadingScene.h"
-#include "shell/scenes/SceneLoadingScript.h"
 #include "shell/scenes/StartLoadingPanel.h"
 #include "support/GameFixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/scenes/SceneLoadingScript.h"
+#include "shell/base/chapter/SceneLoadingScript.h"
 
 #include <string>
 
