@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "content/StaticResets.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/WallClock.h"
 
@@ -11,6 +12,7 @@ std::unique_ptr<GameHost> GameHost::Open(const Options& options, std::string& er
     std::unique_ptr<GameHost> host(new GameHost(options.realtime));
     host->pack_ = std::make_unique<ContentPack>();
     // The engine comes first: making it resets the process-wide state the pack fills.
+    InstallStaticResets();
     host->engine_ = std::make_unique<engine::Engine>(host->pack_->Scenes());
     if (!host->pack_->Load(options.contentDir)) {
         error = "the content pack in " + options.contentDir.string() + " cannot be used";

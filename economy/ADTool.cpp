@@ -1,10 +1,8 @@
 #include "economy/ADTool.h"
 
-#include "engine/core/Statics.h"
-
-// Defined here, so that every user of the switch links this file and its reset.
+// Defined here, beside its reset.
 bool ADTool::_isCloseAllAD = true;
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { ADTool::_isCloseAllAD = true; });
-}  // namespace
+void ADTool::ResetStatics() {
+    _isCloseAllAD = true;
+}

@@ -7,6 +7,9 @@ class ADTool {
 public:
     ADTool() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static bool _isCloseAllAD;
 
     static bool IsCloseAllAD() { return _isCloseAllAD; }

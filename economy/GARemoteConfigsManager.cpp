@@ -4,14 +4,9 @@
 
 #include "economy/MAXSDK.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 #include "engine/sdk/Sdks.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] {
-    GARemoteConfigsManager::isRemoteConfigs = false;
-    GARemoteConfigsManager::_configs = GARemoteConfigs(true, true);
-});
 
 struct Group {
     const char* value;
@@ -24,6 +19,11 @@ const Group kGroups[] = {
     {"halfPrice_groupB", {true, false}},
 };
 }  // namespace
+
+void GARemoteConfigsManager::ResetStatics() {
+    isRemoteConfigs = false;
+    _configs = GARemoteConfigs(true, true);
+}
 
 const GARemoteConfigs& GARemoteConfigsManager::Configs() {
     if (!isRemoteConfigs) RemoteConfigs();

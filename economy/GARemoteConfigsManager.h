@@ -8,6 +8,9 @@ class GARemoteConfigsManager {
 public:
     GARemoteConfigsManager() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // The remote configuration was ready at the last read.
     static inline bool isRemoteConfigs = false;
     static inline GARemoteConfigs _configs{true, true};

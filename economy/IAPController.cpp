@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/core/Statics.h"
 #include "engine/sdk/Sdks.h"
 
 namespace {
 engine::Handle<IAPController> instance;
-const bool kReset = engine::Statics::OnReset([] { instance = nullptr; });
 }  // namespace
+
+void IAPController::ResetStatics() {
+    instance = nullptr;
+}
 
 std::string_view ShopProductNamesToString(ShopProductNames product) {
     switch (product) {

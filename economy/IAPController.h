@@ -39,6 +39,9 @@ std::string_view IAP_Event_TypeToString(IAP_Event_Type step);
 // The game's only user of the store. One is placed in the first scene and reached through IAP().
 class IAPController : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // Null until a controller has been created.
     static IAPController* IAP();
 

@@ -9,7 +9,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/platform/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
@@ -26,12 +25,6 @@ using engine::AdEventType;
 // The one wrapper, and the build's settings for it.
 engine::Handle<MAXSDK> instance;
 std::optional<AdSettings> configured;
-
-const bool kReset = engine::Statics::OnReset([] {
-    instance = nullptr;
-    configured.reset();
-    MAXSDK::isStoreInitialized = nullptr;
-});
 
 constexpr const char* kNetwork = "applovin";
 constexpr int kMaxRetryExponent = 6;
@@ -61,6 +54,12 @@ const GameData& Game() {
 }
 
 }  // namespace
+
+void MAXSDK::ResetStatics() {
+    instance = nullptr;
+    configured.reset();
+    isStoreInitialized = nullptr;
+}
 
 MAXSDK& MAXSDK::AD() {
     if (MAXSDK* existing = instance.Get()) return *existing;

@@ -14,6 +14,9 @@
 // MAXSDK::AD(), which makes a persistent "MAX SDK" object carrying the wrapper when none exists.
 class MAXSDK : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static MAXSDK& AD();
 
     // The build's key and unit ids, for the wrapper made from now on (and the live one).

@@ -7,7 +7,6 @@
 #include "economy/MAXSDK.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/dialogue/DialogueManager.h"
 #include "engine/input/InputState.h"
 #include "engine/localization/LocalizationTable.h"
@@ -21,9 +20,9 @@
 #include "shell/scenes/GameSceneManager.h"
 #include "story/DialogueADAction.h"
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { GameManager::I = nullptr; });
-}  // namespace
+void GameManager::ResetStatics() {
+    I = nullptr;
+}
 
 void GameManager::Awake() {
     I = this;

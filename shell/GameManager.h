@@ -17,6 +17,9 @@
 // over the service list, picks the language, and names the scene to load next.
 class GameManager : public GameFlow {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // How long the services wait for the advertisement SDK before starting without it.
     static constexpr double kAdSdkReadyTimeout = 10.0;
 

@@ -1,7 +1,5 @@
 #include "story/DialogueADAction.h"
 
-#include "engine/core/Statics.h"
-
 std::function<void(const std::string&, std::function<void()>)> DialogueADAction::ShowAD;
 std::function<void()> DialogueADAction::ADButtonCrown;
 std::function<void()> DialogueADAction::GemButtonShow;
@@ -9,13 +7,11 @@ std::function<void(const std::string&, int, std::function<void()>)> DialogueADAc
 std::function<bool()> DialogueADAction::GetFullPrice;
 std::function<void()> DialogueADAction::ClickButton;
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] {
-    DialogueADAction::ShowAD = nullptr;
-    DialogueADAction::ADButtonCrown = nullptr;
-    DialogueADAction::GemButtonShow = nullptr;
-    DialogueADAction::ShowGem = nullptr;
-    DialogueADAction::GetFullPrice = nullptr;
-    DialogueADAction::ClickButton = nullptr;
-});
-}  // namespace
+void DialogueADAction::ResetStatics() {
+    ShowAD = nullptr;
+    ADButtonCrown = nullptr;
+    GemButtonShow = nullptr;
+    ShowGem = nullptr;
+    GetFullPrice = nullptr;
+    ClickButton = nullptr;
+}

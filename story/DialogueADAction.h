@@ -9,6 +9,9 @@ class DialogueADAction {
 public:
     DialogueADAction() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static std::function<void(const std::string& placement, std::function<void()> onReward)> ShowAD;
     static std::function<void()> ADButtonCrown;
     static std::function<void()> GemButtonShow;

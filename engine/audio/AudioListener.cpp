@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Statics.h"
-
 namespace engine {
 
 namespace {
@@ -18,9 +16,11 @@ ListenerState& State() {
     return state;
 }
 
-const bool kReset = Statics::OnReset([] { State() = ListenerState{}; });
-
 }  // namespace
+
+void AudioListener::ResetStatics() {
+    State() = ListenerState{};
+}
 
 bool AudioListener::pause() {
     return State().paused;

@@ -6,6 +6,9 @@ namespace engine {
 // master volume. Process-wide; every new engine starts unpaused at full volume.
 class AudioListener {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static bool pause();
     static void SetPause(bool paused);
     static float volume();

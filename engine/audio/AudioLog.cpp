@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Statics.h"
-
 namespace engine {
 
 namespace {
@@ -13,9 +11,11 @@ std::vector<AudioLogEntry>& Log() {
     return log;
 }
 
-const bool kReset = Statics::OnReset([] { Log().clear(); });
-
 }  // namespace
+
+void AudioLog::ResetStatics() {
+    Log().clear();
+}
 
 const std::vector<AudioLogEntry>& AudioLog::Entries() {
     return Log();

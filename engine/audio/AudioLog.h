@@ -22,6 +22,9 @@ struct AudioLogEntry {
 // Process-wide; every new engine starts with an empty log.
 class AudioLog {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static const std::vector<AudioLogEntry>& Entries();
     // The clip names of the audible entries, in order.
     static std::vector<std::string> AudibleClips();

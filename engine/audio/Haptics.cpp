@@ -1,7 +1,6 @@
 #include "engine/audio/Haptics.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
 
 namespace engine {
 
@@ -17,9 +16,11 @@ HapticsState& State() {
     return state;
 }
 
-const bool kReset = Statics::OnReset([] { State() = HapticsState{}; });
-
 }  // namespace
+
+void Haptics::ResetStatics() {
+    State() = HapticsState{};
+}
 
 void Haptics::SetEnabled(bool enabled) {
     State().enabled = enabled;

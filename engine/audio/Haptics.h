@@ -18,6 +18,9 @@ struct HapticRecord {
 // switched on with an empty record.
 class Haptics {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
     // Plays the pattern; while switched off it is ignored, not recorded, and false is returned.

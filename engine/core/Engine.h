@@ -20,7 +20,7 @@ namespace engine {
 
 // The headless engine: owns the scenes, the clock, the routines, the main-thread queue, the
 // input and device state, and the frame systems. One engine runs at a time (Engine::Current);
-// making one resets every registered static (see Statics).
+// making one runs the installed resets of process-wide state (see Statics).
 //
 // One frame (Step) runs, in this order:
 //   1. work posted to the main-thread queue;

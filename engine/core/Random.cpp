@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include "engine/core/Statics.h"
-
 namespace engine {
 
 namespace {
@@ -11,8 +9,11 @@ std::mt19937& Generator() {
     static std::mt19937 generator(Random::kDefaultSeed);
     return generator;
 }
-const bool kReset = Statics::OnReset([] { Random::InitState(Random::kDefaultSeed); });
 }  // namespace
+
+void Random::ResetStatics() {
+    InitState(kDefaultSeed);
+}
 
 void Random::InitState(std::uint32_t seed) {
     Generator().seed(seed);

@@ -8,6 +8,9 @@ namespace engine {
 // from the default seed.
 class Random {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static constexpr std::uint32_t kDefaultSeed = 20261226;
 
     static void InitState(std::uint32_t seed);

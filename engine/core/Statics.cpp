@@ -1,24 +1,36 @@
 #include "engine/core/Statics.h"
 
+#include <optional>
 #include <utility>
-#include <vector>
+
+#include "engine/core/Debug.h"
 
 namespace engine {
 
 namespace {
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+std::optional<std::vector<Statics::Reset>>& Resets() {
+    static std::optional<std::vector<Statics::Reset>> resets;
     return resets;
 }
 }  // namespace
 
-bool Statics::OnReset(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
-    return true;
+void Statics::Install(std::vector<Reset> resets) {
+    Resets() = std::move(resets);
+}
+
+bool Statics::Installed() {
+    return Resets().has_value();
 }
 
 void Statics::ResetAll() {
-    for (auto& reset : Resets()) reset();
+    if (!Installed()) {
+        static bool warned = false;
+        if (!std::exchange(warned, true)) {
+            Debug::LogError("No static resets are installed: a new engine keeps old state");
+        }
+        return;
+    }
+    for (Reset reset : *Resets()) reset();
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
 #include "engine/dialogue/ConversationRunner.h"
 #include "engine/dialogue/DialogueDatabaseLoader.h"
 
@@ -33,7 +32,9 @@ System& TheSystem() {
     return system;
 }
 
-const bool kReset = Statics::OnReset([] {
+}  // namespace
+
+void DialogueManager::ResetStatics() {
     System& system = TheSystem();
     system.runner.reset();
     system.ui = nullptr;
@@ -42,9 +43,7 @@ const bool kReset = Statics::OnReset([] {
     system.events.Clear();
     system.notifications.Clear();
     system.variables = system.database ? system.database->InitialVariables() : DialogueVariables();
-});
-
-}  // namespace
+}
 
 void DialogueManager::SetDatabase(std::shared_ptr<const DialogueDatabase> database) {
     System& system = TheSystem();

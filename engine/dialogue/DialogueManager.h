@@ -25,6 +25,9 @@ namespace engine {
 // variables; the database itself stays loaded.
 class DialogueManager {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // Replaces the database; the variables go back to its starting values.
     static void SetDatabase(std::shared_ptr<const DialogueDatabase> database);
     // Loads the files as one database and uses it. On any problem (each one logged) the

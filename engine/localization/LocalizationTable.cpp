@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 
 namespace engine {
 
@@ -22,14 +21,16 @@ TableState& State() {
     return state;
 }
 
-const bool kReset = Statics::OnReset([] { State() = TableState{}; });
-
 std::string_view WithoutRegion(std::string_view name) {
     const std::size_t paren = name.find(" (");
     return paren == std::string_view::npos ? name : name.substr(0, paren);
 }
 
 }  // namespace
+
+void LocalizationTable::ResetStatics() {
+    State() = TableState{};
+}
 
 bool LocalizationTable::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -17,6 +17,9 @@ namespace engine {
 // compare the part before " (".
 class LocalizationTable {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     struct Language {
         std::string name;
         std::string code;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Statics.h"
-
 namespace engine {
 
 namespace {
@@ -30,9 +28,11 @@ Services& Current() {
     return *services;
 }
 
-const bool kReset = Statics::OnReset([] { Slot() = std::make_unique<Services>(); });
-
 }  // namespace
+
+void Sdks::ResetStatics() {
+    Slot() = std::make_unique<Services>();
+}
 
 ProductAnalytics& Sdks::Analytics() {
     return Current().analytics;

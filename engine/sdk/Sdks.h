@@ -21,6 +21,9 @@ namespace engine {
 // through the Local accessors, game code uses only the service interfaces.
 class Sdks {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static ProductAnalytics& Analytics();
     static SocialNetwork& Social();
     static AppPlatform& Platform();

@@ -6,7 +6,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/graphics/ImageDecoder.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Files.h"
@@ -14,8 +13,6 @@
 namespace GitDownloadAssets {
 
 namespace {
-
-const bool kReset = engine::Statics::OnReset([] { DownloadGitAssets::Configure({}); });
 
 // Outside text in a log line: quoted, control characters escaped.
 std::string Quoted(std::string_view text) {
@@ -28,6 +25,10 @@ bool IsPictureName(std::string_view name) {
 }
 
 }  // namespace
+
+void DownloadGitAssets::ResetStatics() {
+    Configure({});
+}
 
 DownloadGitAssets& DownloadGitAssets::Load() {
     if (DownloadGitAssets* existing = _load.Get()) return *existing;

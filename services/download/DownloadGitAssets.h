@@ -23,6 +23,9 @@ namespace GitDownloadAssets {
 // from outside: only plain file names are ever fetched or read.
 class DownloadGitAssets : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static constexpr const char* kCatalogueFile = "Olvarene.json";
     static constexpr const char* kCacheFolder = "URLAssets";
 

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 #include "shell/base/save/DataManager.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] { GameFlow::I = nullptr; });
 
 // The dog-adoption chapter, skipped by the main line once a dog is adopted.
 constexpr const char* kDogAdopt = "DogAdopt";
 }  // namespace
+
+void GameFlow::ResetStatics() {
+    I = nullptr;
+}
 
 const std::vector<std::string>* GameFlow::Chapters() {
     if (!sceneConfig || sceneConfig->sceneNames.empty()) {

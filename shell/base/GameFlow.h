@@ -17,6 +17,9 @@
 // it through GameFlow::I and never includes the game manager.
 class GameFlow : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static inline engine::Handle<GameFlow> I;
 
     std::optional<SceneNameConfig> sceneConfig;

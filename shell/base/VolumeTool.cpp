@@ -2,17 +2,19 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Haptics.h"
-#include "engine/core/Statics.h"
 #include "shell/base/save/DataManager.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] { VolumeTool::ClickButtonAction = nullptr; });
 
 // Before the records are read the switch has its fresh-record value (on).
 bool SwitchOn() {
     return DataManager::_gameData == nullptr || DataManager::_gameData->isVolume;
 }
 }  // namespace
+
+void VolumeTool::ResetStatics() {
+    ClickButtonAction = nullptr;
+}
 
 void VolumeTool::Pause() {
     const bool on = SwitchOn();

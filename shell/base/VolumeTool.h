@@ -8,6 +8,9 @@ class VolumeTool {
 public:
     VolumeTool() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // The click feedback; empty until the sound component installs it.
     static inline std::function<void()> ClickButtonAction;
 

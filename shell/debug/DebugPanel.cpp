@@ -4,16 +4,15 @@
 
 #include "economy/MAXSDK.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 #include "engine/platform/Device.h"
 #include "engine/sdk/Sdks.h"
 #include "shell/GameManager.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/debug/DebugPanelSceneNameItem.h"
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { DebugPanel::I = nullptr; });
-}  // namespace
+void DebugPanel::ResetStatics() {
+    I = nullptr;
+}
 
 void DebugPanel::Awake() {
     I = this;

@@ -16,6 +16,9 @@
 // button is pressed.
 class DebugPanel : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static constexpr const char* kRenovationScene = "Renovation Scene";
 
     std::optional<SceneNameConfig> nameConfig;

@@ -1,14 +1,13 @@
 #include "shell/network/NetworkDetectionPanel.h"
 
 #include "engine/core/FrameClock.h"
-#include "engine/core/Statics.h"
 #include "engine/platform/Device.h"
 #include "shell/base/pause/PauseGameTool.h"
 #include "shell/base/save/DataManager.h"
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { NetworkDetectionPanel::isPlay = false; });
-}  // namespace
+void NetworkDetectionPanel::ResetStatics() {
+    isPlay = false;
+}
 
 void NetworkDetectionPanel::Start() {
     ShowNotice(false);

@@ -9,6 +9,9 @@
 // notice and stops game time while the device has no network.
 class NetworkDetectionPanel : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // Seconds of running game time before the watchdog first looks, once per run.
     static constexpr float kWarmUp = 3;
 

@@ -5,16 +5,18 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
 #include "shell/GameManager.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] { GameSceneManager::I = nullptr; });
 
 bool InContent(const std::string& sceneName) {
     return engine::Engine::Current().Scenes().Has(sceneName);
 }
 }  // namespace
+
+void GameSceneManager::ResetStatics() {
+    I = nullptr;
+}
 
 void GameSceneManager::Awake() {
     I = this;

@@ -11,6 +11,9 @@
 // the scene it replaces.
 class GameSceneManager : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static constexpr const char* kLoadingScene = "Loading";
     static constexpr int kLoadPriority = 100;
 

@@ -5,18 +5,20 @@
 #include "economy/IAPController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
-#include "engine/core/Statics.h"
 #include "shell/GameManager.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 #include "shell/scenes/GameSceneManager.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] { LoadingScene::loading = nullptr; });
 
 constexpr int kFirstStarterPackLevel = 8;
 constexpr int kStarterPackEvery = 3;
 }  // namespace
+
+void LoadingScene::ResetStatics() {
+    loading = nullptr;
+}
 
 bool LoadingScene::IsStarterPackLevel(int level) {
     return level >= kFirstStarterPackLevel &&

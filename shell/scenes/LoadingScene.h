@@ -8,6 +8,9 @@
 // starter-pack offer, then loads the scene GameManager names next.
 class LoadingScene : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // The parked continuation that loads the next scene, run by the offer that the scene
     // opened when that offer closes; empty when none is parked.
     static inline std::function<void()> loading;

@@ -1,15 +1,13 @@
 #include "story/review/AppStoreReviewManager.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 #include "story/review/AppStoreReviewPanel.h"
 
 namespace AppStoreReview {
 
-namespace {
-const bool kReset =
-    engine::Statics::OnReset([] { AppStoreReviewManager::appStoreReviewPanel = nullptr; });
-}  // namespace
+void AppStoreReviewManager::ResetStatics() {
+    appStoreReviewPanel = nullptr;
+}
 
 void AppStoreReviewManager::PullingReview() {
     if (AppStoreReviewPanel::IsDone()) return;

@@ -12,6 +12,9 @@ class AppStoreReviewManager {
 public:
     AppStoreReviewManager() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // Set by the prompt when its scene starts.
     static inline engine::Handle<AppStoreReviewPanel> appStoreReviewPanel;
 

@@ -8,8 +8,8 @@
 
 namespace testing_support {
 
-// A fresh engine per test: its construction resets every registered static, and it steps the
-// virtual clock exactly, 60 frames a second.
+// A fresh engine per test: its construction runs the installed resets of static state, and it
+// steps the virtual clock exactly, 60 frames a second.
 class TestEngine {
 public:
     explicit TestEngine(engine::SceneCatalogue catalogue = {}) : engine_(std::move(catalogue)) {}

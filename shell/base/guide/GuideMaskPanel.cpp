@@ -1,13 +1,11 @@
 #include "shell/base/guide/GuideMaskPanel.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] { GuideMaskPanel::I = nullptr; });
 
 constexpr double kFadeSeconds = 0.3;
 
@@ -33,6 +31,10 @@ engine::Vector3 WorldPosition(const engine::GameObject& object) {
     return object.transform().position();
 }
 }  // namespace
+
+void GuideMaskPanel::ResetStatics() {
+    I = nullptr;
+}
 
 void GuideMaskPanel::Awake() {
     I = this;

@@ -18,6 +18,9 @@
 // beside it. The mask draws below kButtonSortingOrder and above every panel.
 class GuideMaskPanel : public engine::Component {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static constexpr int kButtonSortingOrder = 801;
 
     static inline engine::Handle<GuideMaskPanel> I;

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/FrameClock.h"
-#include "engine/core/Statics.h"
 #include "shell/base/VolumeTool.h"
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { PauseGameTool::pauseStatus.clear(); });
-}  // namespace
+void PauseGameTool::ResetStatics() {
+    pauseStatus.clear();
+}
 
 void PauseGameTool::Pause(PauseCaller key) {
     if (key == PauseCaller::AD) VolumeTool::TempPause(false);

@@ -9,6 +9,9 @@ class PauseGameTool {
 public:
     PauseGameTool() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static inline std::map<PauseCaller, bool> pauseStatus;
 
     static void Pause(PauseCaller key);

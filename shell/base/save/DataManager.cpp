@@ -3,22 +3,9 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Statics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
-
-const bool kReset = engine::Statics::OnReset([] {
-    DataManager::_gameData.reset();
-    DataManager::_playerData.reset();
-    DataManager::_renovationData.reset();
-    DataManager::_allSceneData.reset();
-    DataManager::DataRefresh.Clear();
-    DataManager::MoneyAnimation.Clear();
-    DataManager::CrownAnimation.Clear();
-    DataManager::GemAnimation.Clear();
-    DataManager::ClothRicketAnimation.Clear();
-});
 
 // Keeps an unreadable text where the next save cannot overwrite it and returns the key it
 // is under. An older backup with other text stays too: the new one takes a numbered key.
@@ -48,6 +35,18 @@ std::unique_ptr<Record> ReadRecord(const std::string& key) {
 }
 
 }  // namespace
+
+void DataManager::ResetStatics() {
+    _gameData.reset();
+    _playerData.reset();
+    _renovationData.reset();
+    _allSceneData.reset();
+    DataRefresh.Clear();
+    MoneyAnimation.Clear();
+    CrownAnimation.Clear();
+    GemAnimation.Clear();
+    ClothRicketAnimation.Clear();
+}
 
 void DataManager::ReadData() {
     _gameData = ReadRecord<GameData>("GameData");

@@ -14,6 +14,9 @@ class DataManager {
 public:
     DataManager() = delete;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     // Null until ReadData; never replaced afterwards, every change is made in place.
     static inline std::unique_ptr<GameData> _gameData;
     static inline std::unique_ptr<PlayerData> _playerData;

@@ -25,6 +25,10 @@ bool IsFolder(const fs::path& path) {
 }
 }  // namespace
 
+void ManagementTool::ResetStatics() {
+    folderOpener = kFolderOpener;
+}
+
 bool ManagementTool::IsPointerOverGameObject() {
     if (engine::Input::touchCount() == 0) return false;
     return engine::EventSystem::Current().IsPointerOverGameObject(

@@ -7,6 +7,9 @@
 // folder utilities.
 class ManagementTool {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     enum class FilePath {
         customPath = 0,
         dataPath = 1,
@@ -18,7 +21,8 @@ public:
     static constexpr double kPadInches = 7.0;
 
     // The program that shows a folder to the user; it gets the folder as its only argument.
-    static inline std::string folderOpener = "xdg-open";
+    static constexpr const char* kFolderOpener = "xdg-open";
+    static inline std::string folderOpener = kFolderOpener;
 
     ManagementTool() = delete;
 

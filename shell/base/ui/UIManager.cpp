@@ -4,11 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { UIManager::UI = nullptr; });
-}  // namespace
+void UIManager::ResetStatics() {
+    UI = nullptr;
+}
 
 void UIManager::Init(std::function<void()> SDKInitFulfil) {
     UI = this;

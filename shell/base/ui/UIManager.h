@@ -12,6 +12,9 @@
 // the panels are reachable through UIManager::UI only once the services have started.
 class UIManager : public SDKBase {
 public:
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     static inline engine::Handle<UIManager> UI;
 
     std::vector<engine::Handle<UIBase>> UIGroup;
