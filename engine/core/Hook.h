@@ -14,8 +14,10 @@ namespace engine {
 using HookId = std::uint64_t;
 
 // Multicast notification. Handlers run in the order added. A handler bound to an owner object
-// is skipped and dropped once that object is destroyed. Handlers added or removed while the
-// hook is being raised take effect from the next raise; raising an empty hook does nothing.
+// is skipped and dropped once that object is destroyed. During a raise, a handler that is
+// removed (Remove, Set, Clear) or whose owner is destroyed is skipped at once, even when it
+// comes later in that raise; a handler added during a raise first runs at the next one.
+// Raising an empty hook does nothing.
 template <class... Args>
 class Hook {
 public:

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -138,6 +139,48 @@ TEST(Hook, OrderRemovalReplacementAndOwnerBoundHandlers) {
     got.clear();
     hook.Raise(3);
     EXPECT_EQ(got, std::vector<int>{-3});
+}
+
+// What a handler does to the hook while it is raised: each row's first handler makes one
+// change; the rest run after it in the same raise.
+TEST(Hook, ChangesDuringARaise) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> firstRaise;
+        std::vector<std::string> secondRaise;
+    };
+    const std::vector<Case> cases = {
+        {"remove a later handler", {"change", "owned"}, {"change", "owned"}},
+        {"destroy a later handler's owner", {"change", "plain"}, {"change", "plain"}},
+        {"add a handler", {"change", "plain", "owned"}, {"change", "plain", "owned", "added"}},
+        {"replace every handler", {"change"}, {"replaced"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestEngine engine;
+        engine::Hook<> hook;
+        std::vector<std::string> ran;
+        auto* owner = engine::GameObject::Create("Owner")->AddComponent<Host>();
+        engine::HookId plain = 0;
+        bool changed = false;
+        const std::string name = c.name;
+        hook.Add([&] {
+            ran.push_back("change");
+            if (std::exchange(changed, true)) return;
+            if (name == "remove a later handler") hook.Remove(plain);
+            if (name == "destroy a later handler's owner")
+                engine::GameObject::DestroyImmediate(&owner->gameObject());
+            if (name == "add a handler") hook.Add([&] { ran.push_back("added"); });
+            if (name == "replace every handler") hook.Set([&] { ran.push_back("replaced"); });
+        });
+        plain = hook.Add([&] { ran.push_back("plain"); });
+        hook.Add(owner, [&] { ran.push_back("owned"); });
+        hook.Raise();
+        EXPECT_EQ(ran, c.firstRaise);
+        ran.clear();
+        hook.Raise();
+        EXPECT_EQ(ran, c.secondRaise);
+    }
 }
 
 TEST(Handle, SingletonHandleOutlivingItsObjectReadsAsGone) {
