@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/dialogue/DialogueDatabaseLoader.h"
-#include "engine/dialogue/DialogueDriver.h"
 #include "engine/dialogue/DialogueManager.h"
-#include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
+#include "engine/dialogueui/DialogueDriver.h"
+#include "engine/dialogueui/StandardDialogueUIBuilder.h"
 #include "engine/ui/Shadow.h"
 #include "story/ResponseTemplates.h"
 #include "story/StandardUIMenuPanel.h"

@@ -36,7 +36,7 @@ const std::vector<engine::Field>& FieldsOf(const engine::Response& response) {
 }  // namespace
 
 void StandardUIMenuPanel::Awake() {
-    engine::StandardUIMenuPanel::Awake();
+    engine::DialogueMenuPanel::Awake();
     buttonColor = GetComponent<StandardUIResponseButtonColor>();
 }
 
@@ -132,10 +132,10 @@ engine::GameObject* StandardUIMenuPanel::InstantiateButton(std::size_t position)
     return made;
 }
 
-void StandardUIMenuPanel::SetResponseButton(engine::StandardUIResponseButton& button,
+void StandardUIMenuPanel::SetResponseButton(engine::DialogueResponseButton& button,
                                             const engine::Response& response,
                                             engine::DialogueUI* target, int buttonNumber) {
-    engine::StandardUIMenuPanel::SetResponseButton(button, response, target, buttonNumber);
+    engine::DialogueMenuPanel::SetResponseButton(button, response, target, buttonNumber);
     auto* own = dynamic_cast<StandardUIResponseButton*>(&button);
     if (own == nullptr) return;
     if (const ButtonColor* color = ColorFor(response)) {

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/dialogue/DialogueUI.h"
 #include "engine/dialogue/Response.h"
-#include "engine/dialogue/ui/StandardUIMenuPanel.h"
+#include "engine/dialogueui/DialogueMenuPanel.h"
 #include "story/StandardUIResponseButtonColor.h"
 
 class StandardUIResponseButton;
@@ -19,7 +19,7 @@ class StandardUIResponseButton;
 // holds the three templates in that order. Buttons take the colour of their kind from the
 // colour list on the menu's object, or the entry named by a "ButtonColor" field, and are pooled
 // by kind.
-class StandardUIMenuPanel : public engine::StandardUIMenuPanel {
+class StandardUIMenuPanel : public engine::DialogueMenuPanel {
 public:
     enum Kind : int { Plain = 0, Advertisement = 1, Gem = 2 };
 
@@ -37,9 +37,8 @@ protected:
     // A button of kind `position`: a pooled one of that class, else a copy of the kind's
     // template. Null (logged) when the template is missing or makes a button of another class.
     engine::GameObject* InstantiateButton(std::size_t position) override;
-    void SetResponseButton(engine::StandardUIResponseButton& button,
-                           const engine::Response& response, engine::DialogueUI* target,
-                           int buttonNumber) override;
+    void SetResponseButton(engine::DialogueResponseButton& button, const engine::Response& response,
+                           engine::DialogueUI* target, int buttonNumber) override;
 
 private:
     static std::type_index ClassOfKind(int kind);

@@ -12,6 +12,6 @@ void StandardUIResponseButton::SetButtonColor(engine::Color buttonColor,
 }
 
 void StandardUIResponseButton::OnClick() {
-    engine::StandardUIResponseButton::OnClick();
+    engine::DialogueResponseButton::OnClick();
     if (DialogueADAction::ClickButton) DialogueADAction::ClickButton();
 }

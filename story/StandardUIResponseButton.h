@@ -3,14 +3,14 @@
 #include <typeindex>
 
 #include "engine/core/Object.h"
-#include "engine/dialogue/ui/StandardUIResponseButton.h"
+#include "engine/dialogueui/DialogueResponseButton.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 
 // The game's response button: a plain choice. It takes the colour of its kind and plays the
 // click feedback after the conversation has taken the choice. The paid kinds derive from it.
-class StandardUIResponseButton : public engine::StandardUIResponseButton {
+class StandardUIResponseButton : public engine::DialogueResponseButton {
 public:
     // Looked up again on the button's own object at each colour change.
     engine::Handle<engine::Image> buttonImage;

@@ -5,7 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/dialogue/ActorNameOverride.h"
 #include "engine/dialogue/DialogueManager.h"
-#include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
+#include "engine/dialogueui/StandardDialogueUIBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"

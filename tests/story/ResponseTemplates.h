@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
+#include "engine/dialogueui/StandardDialogueUIBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"

@@ -6,9 +6,9 @@
 #include "SampleConversation.h"
 #include "engine/core/GameObject.h"
 #include "engine/dialogue/ActorNameOverride.h"
-#include "engine/dialogue/DialogueDriver.h"
 #include "engine/dialogue/DialogueManager.h"
-#include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
+#include "engine/dialogueui/DialogueDriver.h"
+#include "engine/dialogueui/StandardDialogueUIBuilder.h"
 #include "engine/ui/ScreenReader.h"
 #include "support/TestEngine.h"
 
@@ -16,11 +16,11 @@ namespace {
 
 using engine::DialogueDriver;
 using engine::DialogueManager;
+using engine::DialogueResponseButton;
 using engine::GameObject;
 using engine::ScreenItem;
 using engine::ScreenReader;
 using engine::StandardDialogueUIBuilder;
-using engine::StandardUIResponseButton;
 
 std::vector<std::string> Seen() {
     std::vector<std::string> seen;
@@ -33,19 +33,19 @@ std::vector<std::string> Seen() {
 }
 
 // Holds its choice until it is paid for, the way a priced choice does.
-class PricedButton : public StandardUIResponseButton {
+class PricedButton : public DialogueResponseButton {
 public:
     int clicks = 0;
     bool paid = false;
 
     void OnClick() override {
         ++clicks;
-        if (paid) StandardUIResponseButton::OnClick();
+        if (paid) DialogueResponseButton::OnClick();
     }
 };
 
 // Picks the priced template for entries with a "ShowGem" field.
-class PricedMenu : public engine::StandardUIMenuPanel {
+class PricedMenu : public engine::DialogueMenuPanel {
 protected:
     void SetResponseButtons(const std::vector<engine::Response>& responses,
                             engine::DialogueUI* target) override {
@@ -57,7 +57,7 @@ protected:
             const bool priced = engine::FindField(response.destinationEntry->fields, "ShowGem");
             GameObject* object = InstantiateButton(priced ? 1 : 0);
             AddInstantiatedButton(*object);
-            SetResponseButton(*object->GetComponent<StandardUIResponseButton>(), response, target,
+            SetResponseButton(*object->GetComponent<DialogueResponseButton>(), response, target,
                               number++);
         }
     }
@@ -66,7 +66,7 @@ protected:
 struct StandardDialogueUITest : ::testing::Test {
     testing_support::TestEngine engine;
     engine::StandardDialogueUI* ui = StandardDialogueUIBuilder::Build();
-    engine::StandardUIMenuPanel& menu = *ui->menuPanel;
+    engine::DialogueMenuPanel& menu = *ui->menuPanel;
 
     StandardDialogueUITest() {
         DialogueManager::SetDatabase(dialogue_test::LoadInterview());
@@ -119,7 +119,7 @@ TEST_F(StandardDialogueUITest, ClosingTheMenuPoolsItsButtonsAndTheNextMenuReuses
     ASSERT_EQ(menu.instantiatedButtonPool.size(), 2u);
     for (GameObject* button : first) {
         EXPECT_FALSE(button->activeSelf());
-        EXPECT_EQ(button->GetComponent<StandardUIResponseButton>()->response.destinationEntry,
+        EXPECT_EQ(button->GetComponent<DialogueResponseButton>()->response.destinationEntry,
                   nullptr);
     }
 
@@ -145,12 +145,12 @@ TEST_F(StandardDialogueUITest, ChoicesWithAButtonPositionTakeTheFixedButtonAndNu
     // A fixed button of the panel's design, low in the menu.
     GameObject* fixed = StandardDialogueUIBuilder::ResponseButton().Instantiate(&menu.transform());
     engine::RectTransform::Of(*fixed)->SetAnchoredPosition({0, -350});
-    menu.buttons.emplace_back(fixed->GetComponent<StandardUIResponseButton>());
+    menu.buttons.emplace_back(fixed->GetComponent<DialogueResponseButton>());
     DialogueManager::SetVariable("hasBadge", true);
     DialogueManager::StartConversation("Interview");
     DialogueDriver::Continue();
     EXPECT_TRUE(fixed->activeSelf());
-    EXPECT_EQ(fixed->GetComponent<StandardUIResponseButton>()->label->text, "1. Here is my badge.");
+    EXPECT_EQ(fixed->GetComponent<DialogueResponseButton>()->label->text, "1. Here is my badge.");
     EXPECT_EQ(menu.instantiatedButtons.size(), 2u);
     EXPECT_EQ(Seen(), (std::vector<std::string>{"[1. Here is my badge.]", "[2. For the job.]",
                                                 "[3. I got lost.]", "Mira", "Why are you here?"}));

@@ -9,7 +9,7 @@
 #include "engine/dialogue/DialogueUI.h"
 #include "engine/dialogue/Response.h"
 #include "engine/dialogue/Subtitle.h"
-#include "engine/dialogue/ui/StandardUIResponseButton.h"
+#include "engine/dialogueui/DialogueResponseButton.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -20,14 +20,14 @@ namespace engine {
 // buttons and moves them into the pool, from which later menus take them before making new
 // ones. Subclasses can pick a template per response (InstantiateButton) and fill buttons their
 // own way (SetResponseButtons, SetResponseButton).
-class StandardUIMenuPanel : public Component {
+class DialogueMenuPanel : public Component {
 public:
     // Response button templates; the standard menu makes its buttons from the first.
     std::vector<Prefab> buttonTemplates;
     // The parent of made buttons; the panel's own object when unset.
     Handle<Transform> buttonTemplateHolder;
     // The fixed buttons, by button position.
-    std::vector<Handle<StandardUIResponseButton>> buttons;
+    std::vector<Handle<DialogueResponseButton>> buttons;
     // The made buttons of the menu shown, in order.
     std::vector<Handle<GameObject>> instantiatedButtons;
     // Released buttons waiting for reuse, oldest first.
@@ -44,7 +44,7 @@ public:
                                DialogueUI* target);
     virtual void HideResponses();
     // The buttons of the menu shown, in number order.
-    std::vector<StandardUIResponseButton*> ShownButtons() const;
+    std::vector<DialogueResponseButton*> ShownButtons() const;
 
 protected:
     // Releases the previous buttons, fills the fixed buttons, then makes and fills one button
@@ -54,7 +54,7 @@ protected:
     // (inactive) copy under the holder. Null when there is no such template.
     virtual GameObject* InstantiateButton(std::size_t templateIndex);
     // Shows `response` on `button`: label (numbered), clickable when enabled, target, number.
-    virtual void SetResponseButton(StandardUIResponseButton& button, const Response& response,
+    virtual void SetResponseButton(DialogueResponseButton& button, const Response& response,
                                    DialogueUI* target, int buttonNumber);
 
     // Deactivates the fixed buttons, and the made ones into the pool.

@@ -4,8 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/dialogue/DialogueUI.h"
-#include "engine/dialogue/ui/StandardUIMenuPanel.h"
-#include "engine/dialogue/ui/StandardUISubtitlePanel.h"
+#include "engine/dialogueui/DialogueMenuPanel.h"
+#include "engine/dialogueui/StandardUISubtitlePanel.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ class StandardDialogueUI : public DialogueUI {
 public:
     Handle<GameObject> panelRoot;
     Handle<StandardUISubtitlePanel> subtitlePanel;
-    Handle<StandardUIMenuPanel> menuPanel;
+    Handle<DialogueMenuPanel> menuPanel;
 
     void Open() override;
     void Close() override;

@@ -1,4 +1,4 @@
-#include "engine/dialogue/ui/StandardUISubtitlePanel.h"
+#include "engine/dialogueui/StandardUISubtitlePanel.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "engine/dialogue/ui/StandardDialogueUIBuilder.h"
+#include "engine/dialogueui/StandardDialogueUIBuilder.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,7 +1,7 @@
-#include "engine/dialogue/DialogueDriver.h"
+#include "engine/dialogueui/DialogueDriver.h"
 
 #include "engine/dialogue/DialogueManager.h"
-#include "engine/dialogue/ui/StandardDialogueUI.h"
+#include "engine/dialogueui/StandardDialogueUI.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

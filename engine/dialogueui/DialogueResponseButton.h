@@ -16,7 +16,7 @@ namespace engine {
 // One choice of a response menu: a button whose label shows the response. A click (or its
 // number key) selects the response on the target interface, which moves the conversation on.
 // Subclasses change what a click does (OnClick) for choices that cost something.
-class StandardUIResponseButton : public Component {
+class DialogueResponseButton : public Component {
 public:
     Handle<Button> button;
     Handle<Text> label;

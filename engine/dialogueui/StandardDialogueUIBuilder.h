@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/dialogue/ui/StandardDialogueUI.h"
-#include "engine/dialogue/ui/StandardUIMenuPanel.h"
-#include "engine/dialogue/ui/StandardUIResponseButton.h"
+#include "engine/dialogueui/DialogueMenuPanel.h"
+#include "engine/dialogueui/DialogueResponseButton.h"
+#include "engine/dialogueui/StandardDialogueUI.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,7 +25,7 @@ public:
     static constexpr Vector2 kResponseButtonSize{900, 120};
 
     // A response button template of class T: an image and a button with a "Text" label child.
-    template <class T = StandardUIResponseButton>
+    template <class T = DialogueResponseButton>
     static Prefab ResponseButton(Vector2 size = kResponseButtonSize) {
         return Prefab([size](Transform* parent) {
             GameObject* object = MakeButton("Response Button", parent, size, "");
@@ -38,7 +38,7 @@ public:
 
     // The interface under `parent`, or on its own root canvas drawn at `sortingOrder`. Its menu
     // panel is of class M, with ResponseButton() as its one template.
-    template <class M = StandardUIMenuPanel>
+    template <class M = DialogueMenuPanel>
     static StandardDialogueUI* Build(Transform* parent = nullptr, int sortingOrder = 10) {
         Engine::BuildScope scope(Engine::Current());
         GameObject* menuObject = nullptr;

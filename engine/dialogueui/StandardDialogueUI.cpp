@@ -1,4 +1,4 @@
-#include "engine/dialogue/ui/StandardDialogueUI.h"
+#include "engine/dialogueui/StandardDialogueUI.h"
 
 #include "engine/core/GameObject.h"
 
@@ -16,7 +16,7 @@ void StandardDialogueUI::Open() {
 }
 
 void StandardDialogueUI::Close() {
-    if (StandardUIMenuPanel* menu = menuPanel.Get()) menu->HideResponses();
+    if (DialogueMenuPanel* menu = menuPanel.Get()) menu->HideResponses();
     if (StandardUISubtitlePanel* panel = subtitlePanel.Get()) panel->HideSubtitle();
     if (GameObject* root = panelRoot.Get()) root->SetActive(false);
 }
@@ -38,11 +38,11 @@ void StandardDialogueUI::ShowResponses(const Subtitle& subtitle,
             panel->ShowSubtitle(subtitle, false);
         }
     }
-    if (StandardUIMenuPanel* menu = menuPanel.Get()) menu->ShowResponses(subtitle, responses, this);
+    if (DialogueMenuPanel* menu = menuPanel.Get()) menu->ShowResponses(subtitle, responses, this);
 }
 
 void StandardDialogueUI::HideResponses() {
-    if (StandardUIMenuPanel* menu = menuPanel.Get()) menu->HideResponses();
+    if (DialogueMenuPanel* menu = menuPanel.Get()) menu->HideResponses();
     if (StandardUISubtitlePanel* panel = subtitlePanel.Get()) panel->HideSubtitle();
 }
 

@@ -1,4 +1,4 @@
-#include "engine/dialogue/ui/StandardUIMenuPanel.h"
+#include "engine/dialogueui/DialogueMenuPanel.h"
 
 #include <algorithm>
 
@@ -7,30 +7,30 @@
 
 namespace engine {
 
-void StandardUIMenuPanel::ShowResponses(const Subtitle&, const std::vector<Response>& responses,
-                                        DialogueUI* target) {
+void DialogueMenuPanel::ShowResponses(const Subtitle&, const std::vector<Response>& responses,
+                                      DialogueUI* target) {
     open_ = true;
     gameObject().SetActive(true);
     SetResponseButtons(responses, target);
 }
 
-void StandardUIMenuPanel::HideResponses() {
+void DialogueMenuPanel::HideResponses() {
     ClearResponseButtons();
     open_ = false;
     gameObject().SetActive(false);
 }
 
-std::vector<StandardUIResponseButton*> StandardUIMenuPanel::ShownButtons() const {
-    std::vector<StandardUIResponseButton*> shown;
+std::vector<DialogueResponseButton*> DialogueMenuPanel::ShownButtons() const {
+    std::vector<DialogueResponseButton*> shown;
     if (!open_) return shown;
-    const auto add = [&](StandardUIResponseButton* button) {
+    const auto add = [&](DialogueResponseButton* button) {
         if (button != nullptr && button->gameObject().activeSelf() && button->buttonNumber >= 0) {
             shown.push_back(button);
         }
     };
     for (const auto& button : buttons) add(button.Get());
     for (const auto& object : instantiatedButtons) {
-        if (GameObject* made = object.Get()) add(made->GetComponent<StandardUIResponseButton>());
+        if (GameObject* made = object.Get()) add(made->GetComponent<DialogueResponseButton>());
     }
     std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
         return a->buttonNumber < b->buttonNumber;
@@ -38,16 +38,15 @@ std::vector<StandardUIResponseButton*> StandardUIMenuPanel::ShownButtons() const
     return shown;
 }
 
-void StandardUIMenuPanel::SetResponseButtons(const std::vector<Response>& responses,
-                                             DialogueUI* target) {
+void DialogueMenuPanel::SetResponseButtons(const std::vector<Response>& responses,
+                                           DialogueUI* target) {
     ClearResponseButtons();
     int buttonNumber = 0;
     SetPositionedResponseButtons(responses, target, buttonNumber);
     for (const Response& response : responses) {
         if (HasPositionedButton(response)) continue;
         GameObject* object = InstantiateButton(0);
-        auto* button =
-            object != nullptr ? object->GetComponent<StandardUIResponseButton>() : nullptr;
+        auto* button = object != nullptr ? object->GetComponent<DialogueResponseButton>() : nullptr;
         if (button == nullptr) {
             Debug::LogError("Response menu " + gameObject().name +
                             ": its button template makes no response button; \"" + response.text +
@@ -59,11 +58,11 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<Response>& respon
     }
 }
 
-GameObject* StandardUIMenuPanel::InstantiateButton(std::size_t templateIndex) {
+GameObject* DialogueMenuPanel::InstantiateButton(std::size_t templateIndex) {
     for (auto it = instantiatedButtonPool.begin(); it != instantiatedButtonPool.end(); ++it) {
         GameObject* pooled = it->Get();
         const auto* button =
-            pooled != nullptr ? pooled->GetComponent<StandardUIResponseButton>() : nullptr;
+            pooled != nullptr ? pooled->GetComponent<DialogueResponseButton>() : nullptr;
         if (button != nullptr && button->templateIndex == templateIndex) {
             instantiatedButtonPool.erase(it);
             return pooled;
@@ -72,15 +71,14 @@ GameObject* StandardUIMenuPanel::InstantiateButton(std::size_t templateIndex) {
     if (templateIndex >= buttonTemplates.size() || !buttonTemplates[templateIndex]) return nullptr;
     GameObject* made = buttonTemplates[templateIndex].Instantiate(&Holder(), false);
     if (made == nullptr) return nullptr;
-    if (auto* button = made->GetComponent<StandardUIResponseButton>()) {
+    if (auto* button = made->GetComponent<DialogueResponseButton>()) {
         button->templateIndex = templateIndex;
     }
     return made;
 }
 
-void StandardUIMenuPanel::SetResponseButton(StandardUIResponseButton& button,
-                                            const Response& response, DialogueUI* target,
-                                            int buttonNumber) {
+void DialogueMenuPanel::SetResponseButton(DialogueResponseButton& button, const Response& response,
+                                          DialogueUI* target, int buttonNumber) {
     button.gameObject().SetActive(true);
     button.response = response;
     button.target = target;
@@ -93,9 +91,9 @@ void StandardUIMenuPanel::SetResponseButton(StandardUIResponseButton& button,
                           : KeyCode::None;
 }
 
-void StandardUIMenuPanel::ClearResponseButtons() {
+void DialogueMenuPanel::ClearResponseButtons() {
     for (const auto& button : buttons) {
-        if (StandardUIResponseButton* fixed = button.Get()) {
+        if (DialogueResponseButton* fixed = button.Get()) {
             fixed->Clear();
             fixed->gameObject().SetActive(false);
         }
@@ -103,15 +101,15 @@ void StandardUIMenuPanel::ClearResponseButtons() {
     for (const auto& object : instantiatedButtons) {
         GameObject* made = object.Get();
         if (made == nullptr) continue;
-        if (auto* button = made->GetComponent<StandardUIResponseButton>()) button->Clear();
+        if (auto* button = made->GetComponent<DialogueResponseButton>()) button->Clear();
         made->SetActive(false);
         instantiatedButtonPool.push_back(object);
     }
     instantiatedButtons.clear();
 }
 
-void StandardUIMenuPanel::SetPositionedResponseButtons(const std::vector<Response>& responses,
-                                                       DialogueUI* target, int& buttonNumber) {
+void DialogueMenuPanel::SetPositionedResponseButtons(const std::vector<Response>& responses,
+                                                     DialogueUI* target, int& buttonNumber) {
     for (const Response& response : responses) {
         if (!HasPositionedButton(response)) continue;
         SetResponseButton(*buttons[static_cast<std::size_t>(response.ButtonPosition())], response,
@@ -119,13 +117,13 @@ void StandardUIMenuPanel::SetPositionedResponseButtons(const std::vector<Respons
     }
 }
 
-bool StandardUIMenuPanel::HasPositionedButton(const Response& response) const {
+bool DialogueMenuPanel::HasPositionedButton(const Response& response) const {
     const int position = response.ButtonPosition();
     return position >= 0 && static_cast<std::size_t>(position) < buttons.size() &&
            buttons[static_cast<std::size_t>(position)];
 }
 
-void StandardUIMenuPanel::AddInstantiatedButton(GameObject& button) {
+void DialogueMenuPanel::AddInstantiatedButton(GameObject& button) {
     Transform& holder = Holder();
     float top = 0;
     for (const auto& object : instantiatedButtons) {
@@ -146,7 +144,7 @@ void StandardUIMenuPanel::AddInstantiatedButton(GameObject& button) {
     button.SetActive(true);
 }
 
-Transform& StandardUIMenuPanel::Holder() {
+Transform& DialogueMenuPanel::Holder() {
     Transform* holder = buttonTemplateHolder.Get();
     return holder != nullptr ? *holder : transform();
 }
