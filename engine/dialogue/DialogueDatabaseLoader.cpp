@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/dialogue/JsonDocument.h"
+#include "engine/json/JsonDocument.h"
 
 namespace engine {
 
