@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/json/Fields.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/base/save/DataManager.h"
-#include "shell/base/save/RecordJson.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 
 template <class Record>
 Json InMemory(const std::unique_ptr<Record>& record) {
-    return record ? record_json::Write(*record) : Json();
+    return record ? engine::ToJson(*record) : Json();
 }
 
 Json Saved(const char* key) {

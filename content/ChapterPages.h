@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "engine/json/Fields.h"
 
 // The body of one chapter scene: a titled page whose timeline, once played, starts the
 // chapter's conversation (which ends the chapter), or, for a page without one, ends the chapter.
@@ -30,6 +33,18 @@ struct ChapterPage {
     // The registered page style and game (none when empty).
     std::string style = kDefaultStyle;
     std::string game;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::RecordField{"scene", &ChapterPage::scene}.Required(),
+                          engine::RecordField{"title", &ChapterPage::title}.Required(),
+                          engine::RecordField{"lines", &ChapterPage::lines},
+                          engine::RecordField{"seconds", &ChapterPage::seconds},
+                          engine::RecordField{"conversation", &ChapterPage::conversation},
+                          engine::RecordField{"timeline", &ChapterPage::timeline},
+                          engine::RecordField{"timelines", &ChapterPage::timelines},
+                          engine::RecordField{"style", &ChapterPage::style},
+                          engine::RecordField{"game", &ChapterPage::game}};
+    }
 };
 
 // The chapter pages asset of the content pack:
@@ -42,9 +57,11 @@ class ChapterPages {
 public:
     std::vector<ChapterPage> pages;
 
-    // Empty (with the reason logged) when the asset is missing or malformed.
+    // Empty (with the reason and its place logged) when the asset is missing or malformed.
     static std::optional<ChapterPages> Load(const std::filesystem::path& file);
     static std::optional<ChapterPages> Parse(std::string_view json, std::string_view origin);
+    // The pages of a list of them, as in "chapters"; throws engine::AssetFormatError.
+    static ChapterPages Read(const engine::AssetNode& list);
 
     // Null when no page has that scene name.
     const ChapterPage* Find(std::string_view scene) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "content/ChapterHandlerList.h"
@@ -89,9 +90,17 @@ bool ContentPack::LoadDialogue() {
 
 bool ContentPack::LoadBonusEpisodes() {
     const std::filesystem::path file = dataDir_ / "bonus_episodes.json";
-    bonusEpisodes_ = BonusEpisodeConfig::Load(file);
-    episodePages_ = ChapterPages::Load(file);
-    if (!bonusEpisodes_ || !episodePages_) return false;
+    auto loaded =
+        engine::JsonAsset::LoadFile(file, "Bonus-episode list", [](const engine::AssetNode& root) {
+            root.ExpectObject({"datas", "chapters"});
+            return std::pair{BonusEpisodeConfig::Read(root["datas"]),
+                             ChapterPages::Read(root["chapters"])};
+        });
+    bonusEpisodes_.reset();
+    episodePages_.reset();
+    if (!loaded) return false;
+    bonusEpisodes_ = std::move(loaded->first);
+    episodePages_ = std::move(loaded->second);
     bool ok = LoadChapterAssets(*episodePages_, file);
     for (const BonusEpisodeData& episode : bonusEpisodes_->datas) {
         if (episodePages_->Find(episode.sceneName) != nullptr) continue;

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "economy/AdSettings.h"
+#include "engine/json/Fields.h"
 
 // Build configuration of the outside services: keys and identifiers. A JSON asset of the
-// content pack; a key can be overridden by an environment variable so a release build never
-// keeps the real one in the pack.
+// content pack, one member per field ("ads" holds the advertisement settings); a key can be
+// overridden by an environment variable so a release build never keeps the real one in the pack.
 struct GameSettings {
     std::string attributionAppKey;
     // The remote folder of the cross-promotion catalogue, ending with "/".
@@ -21,6 +23,18 @@ struct GameSettings {
     // The advertisement SDK key (STORY_AD_SDK_KEY overrides it), unit ids and debug switch.
     AdSettings ads;
 
-    // Empty (logged) when the file is missing or malformed.
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::RecordField{"attributionAppKey", &GameSettings::attributionAppKey},
+            engine::RecordField{"catalogueBaseURL", &GameSettings::catalogueBaseURL},
+            engine::RecordField{"instagramURL", &GameSettings::instagramURL},
+            engine::RecordField{"facebookURL", &GameSettings::facebookURL},
+            engine::RecordField{"tiktokURL", &GameSettings::tiktokURL},
+            engine::RecordField{"appStoreURL", &GameSettings::appStoreURL},
+            engine::RecordField{"ads", &GameSettings::ads}};
+    }
+
+    // Empty (logged with the place at fault, never a value: it may be a secret) when the file
+    // is missing or malformed.
     static std::optional<GameSettings> Load(const std::filesystem::path& file);
 };

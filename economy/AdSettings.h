@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "engine/json/Fields.h"
 
 // What the build supplies to the advertisement wrapper: the SDK key (a secret, never logged)
 // and the unit id of each format.
@@ -15,6 +18,17 @@ struct AdSettings {
     std::string mrecAdUnitId;
     // Opens the mediation test screen and verbose SDK logging at start-up.
     bool maxDebug = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::RecordField{"sdkKey", &AdSettings::sdkKey},
+            engine::RecordField{"interstitialAdUnitId", &AdSettings::interstitialAdUnitId},
+            engine::RecordField{"rewardedAdUnitId", &AdSettings::rewardedAdUnitId},
+            engine::RecordField{"bannerAdUnitId", &AdSettings::bannerAdUnitId},
+            engine::RecordField{"appOpenAdUnitId", &AdSettings::appOpenAdUnitId},
+            engine::RecordField{"mrecAdUnitId", &AdSettings::mrecAdUnitId},
+            engine::RecordField{"maxDebug", &AdSettings::maxDebug}};
+    }
 
     // 86 characters of letters, digits, "_" and "-".
     static bool IsValidSdkKey(std::string_view key);

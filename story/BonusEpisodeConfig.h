@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/json/JsonAsset.h"
 #include "story/BonusEpisodeData.h"
 
 // The authored bonus-episode list, in display order. A JSON asset of the content pack:
@@ -13,9 +13,10 @@ class BonusEpisodeConfig {
 public:
     std::vector<BonusEpisodeData> datas;
 
-    // Empty (with the file and entry logged) when the asset is missing or malformed: an entry
+    // Empty (with the file and the exact place logged) when the asset is malformed: an entry
     // without a scene name, a repeated scene name, or a crown count that is not a whole number
-    // of at least 0.
-    static std::optional<BonusEpisodeConfig> Load(const std::filesystem::path& file);
+    // from 0 to 1,000,000.
     static std::optional<BonusEpisodeConfig> Parse(std::string_view json, std::string_view origin);
+    // The entries of a list of them, as in "datas"; throws engine::AssetFormatError.
+    static BonusEpisodeConfig Read(const engine::AssetNode& list);
 };

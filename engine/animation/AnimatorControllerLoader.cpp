@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/animation/JsonAsset.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/core/Debug.h"
 
 namespace engine {

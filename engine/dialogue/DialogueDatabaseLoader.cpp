@@ -1,14 +1,14 @@
 #include "engine/dialogue/DialogueDatabaseLoader.h"
 
-#include <fstream>
+#include <algorithm>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/dialogue/JsonDocument.h"
+#include "engine/json/JsonAsset.h"
+#include "engine/json/JsonDocument.h"
 
 namespace engine {
 
@@ -96,9 +96,11 @@ const char* KindName(JsonDocument::Kind kind) {
 // Reads one parsed file into the database being built.
 class DialogueDatabaseLoader::FileReader {
 public:
-    FileReader(DialogueDatabase& database, Pending& pending, std::vector<std::string>& errors,
-               std::string origin)
-        : database_(database), pending_(pending), errors_(errors), origin_(std::move(origin)) {}
+    FileReader(DialogueDatabaseLoader& loader, std::string origin)
+        : database_(loader.database_),
+          pending_(*loader.pending_),
+          loader_(loader),
+          origin_(std::move(origin)) {}
 
     void Read(const Value& root) {
         if (!root.IsObject()) {
@@ -125,7 +127,7 @@ public:
 private:
     void Error(const Location& where, const std::string& message) {
         const std::string place = where.Describe();
-        errors_.push_back(origin_ + ": " + (place.empty() ? "" : place + ": ") + message);
+        loader_.Report(origin_ + (place.empty() ? "" : ": " + place), message);
     }
 
     // The member `key` when present (and not null) and of the kind asked for; a member of
@@ -459,7 +461,7 @@ private:
 
     DialogueDatabase& database_;
     Pending& pending_;
-    std::vector<std::string>& errors_;
+    DialogueDatabaseLoader& loader_;
     std::string origin_;
 };
 
@@ -480,32 +482,38 @@ DialogueDatabaseLoader::Result DialogueDatabaseLoader::LoadText(std::string_view
     return loader.Finish();
 }
 
+void DialogueDatabaseLoader::Report(std::string place, const std::string& message) {
+    std::string kind;
+    for (const char c : message) {
+        if (c < '0' || c > '9') kind.push_back(c);
+    }
+    errors_.push_back({std::move(place) + ": " + message, std::move(kind)});
+}
+
 void DialogueDatabaseLoader::AddFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors_.push_back(file.string() + ": cannot be read");
+    const std::optional<std::string> text = JsonAsset::ReadText(file);
+    if (!text) {
+        Report(file.string(), "cannot be read");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    AddText(text.str(), file.string());
+    AddText(*text, file.string());
 }
 
 void DialogueDatabaseLoader::AddText(std::string_view json, std::string_view origin) {
     std::string error;
     auto document = JsonDocument::Parse(json, error);
     if (document == nullptr) {
-        errors_.push_back(std::string(origin) + ": malformed JSON: " + error);
+        Report(std::string(origin), "malformed JSON: " + error);
         return;
     }
-    FileReader(database_, *pending_, errors_, std::string(origin)).Read(document->Root());
+    FileReader(*this, std::string(origin)).Read(document->Root());
 }
 
 void DialogueDatabaseLoader::Resolve() {
     std::vector<Conversation>& conversations = database_.conversations_;
     const auto report = [&](const Conversation& conversation, const Location& where,
                             const std::string& message) {
-        errors_.push_back(conversation.origin + ": " + where.Describe() + ": " + message);
+        Report(conversation.origin + ": " + where.Describe(), message);
     };
     const auto knownActor = [&](std::optional<int> id, const Conversation& conversation,
                                 const Location& where, const char* role) {
@@ -552,12 +560,38 @@ void DialogueDatabaseLoader::Resolve() {
             }
         }
     }
+    for (const Conversation& conversation : conversations) {
+        const DialogueEntry& start = conversation.entries.front();
+        const bool leaves =
+            std::any_of(start.links.begin(), start.links.end(),
+                        [&](const DialogueLink& link) { return link.destinationId != start.id; });
+        if (leaves) continue;
+        report(conversation, Location(conversation, start.id),
+               start.links.empty()
+                   ? "the start entry has no links: the conversation would end at once"
+                   : "the start entry links only to itself: the conversation would loop");
+    }
 }
 
 DialogueDatabaseLoader::Result DialogueDatabaseLoader::Finish() {
     Resolve();
     Result result;
-    result.errors = std::move(errors_);
+    constexpr std::size_t kShownPerKind = 3;
+    // Kinds in the order they first came, with their count.
+    std::vector<std::pair<const Problem*, std::size_t>> kinds;
+    for (const Problem& problem : errors_) {
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const auto& seen) {
+            return seen.first->kind == problem.kind;
+        });
+        if (kind == kinds.end()) kind = kinds.insert(kinds.end(), {&problem, 0});
+        if (++kind->second <= kShownPerKind) result.errors.push_back(problem.text);
+    }
+    for (const auto& [first, count] : kinds) {
+        if (count <= kShownPerKind) continue;
+        result.errors.push_back("... and " + std::to_string(count - kShownPerKind) +
+                                " more like \"" + first->text + "\" (" + std::to_string(count) +
+                                " in all)");
+    }
     for (const std::string& error : result.errors) {
         Debug::LogError("Conversation database: " + error);
     }

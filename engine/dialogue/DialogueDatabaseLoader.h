@@ -36,9 +36,14 @@ namespace engine {
 // with "to" and an optional "condition"; conditions and scripts use the language of
 // DialogueScript.h. The first entry of a conversation is where it starts.
 //
-// Every problem (unreadable or malformed file, wrong type, duplicate id, unknown actor, link to
-// a missing entry, bad condition or script) is reported with the file and the entry it is in;
-// a database with any problem is not handed out.
+// The first entry of a conversation must link to another entry (else the conversation would end
+// at once or loop on itself).
+//
+// Every problem (unreadable or malformed file, invalid UTF-8, wrong type, duplicate id, unknown
+// actor, link to a missing entry, bad condition or script) is reported with the file and the
+// entry it is in; a database with any problem is not handed out. One cause can break hundreds
+// of entries (a cast file that does not load leaves every line without its actor), so only the
+// first few problems of a kind are reported, followed by how many more there were.
 class DialogueDatabaseLoader {
 public:
     struct Result {
@@ -66,12 +71,18 @@ public:
 private:
     struct Pending;
     class FileReader;
+    struct Problem {
+        std::string text;
+        // The message without its place, so errors of one cause count together.
+        std::string kind;
+    };
 
     void Resolve();
+    void Report(std::string place, const std::string& message);
 
     DialogueDatabase database_;
     std::unique_ptr<Pending> pending_;
-    std::vector<std::string> errors_;
+    std::vector<Problem> errors_;
 };
 
 }  // namespace engine

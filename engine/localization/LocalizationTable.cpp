@@ -1,10 +1,6 @@
 #include "engine/localization/LocalizationTable.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
-#include "engine/core/Debug.h"
+#include "engine/json/JsonAsset.h"
 
 namespace engine {
 
@@ -26,6 +22,34 @@ std::string_view WithoutRegion(std::string_view name) {
     return paren == std::string_view::npos ? name : name.substr(0, paren);
 }
 
+constexpr std::string_view kWhat = "Localisation table";
+
+TableState ReadTable(const AssetNode& root) {
+    root.ExpectObject({"languages", "terms"});
+    TableState loaded;
+    for (const AssetNode& entry : root["languages"].Items()) {
+        entry.ExpectObject({"name", "code", "enabled"});
+        loaded.languages.push_back(
+            {entry["name"].String(), entry.StringOr("code", ""), entry.BoolOr("enabled", true)});
+    }
+    if (root.Has("terms")) {
+        for (const auto& [term, texts] : root["terms"].Members()) {
+            for (const auto& [language, text] : texts.Members()) {
+                loaded.terms[term][language] = text.String();
+            }
+        }
+    }
+    if (!loaded.languages.empty()) loaded.current = loaded.languages.front().name;
+    return loaded;
+}
+
+// A table that could not be read leaves the one in use.
+bool Install(std::optional<TableState> loaded) {
+    if (!loaded) return false;
+    State() = std::move(*loaded);
+    return true;
+}
+
 }  // namespace
 
 void LocalizationTable::ResetStatics() {
@@ -33,47 +57,11 @@ void LocalizationTable::ResetStatics() {
 }
 
 bool LocalizationTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Localisation table " + file.string() + " cannot be read");
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.string());
+    return Install(JsonAsset::LoadFile(file, kWhat, ReadTable));
 }
 
 bool LocalizationTable::LoadText(std::string_view json, std::string_view origin) {
-    const auto root = nlohmann::json::parse(json, nullptr, false);
-    TableState loaded;
-    const auto fail = [&](const std::string& why) {
-        Debug::LogError("Localisation table " + std::string(origin) + ": " + why);
-        return false;
-    };
-    if (!root.is_object() || !root.contains("languages") || !root["languages"].is_array()) {
-        return fail("expected an object with a \"languages\" array");
-    }
-    for (const auto& entry : root["languages"]) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-            return fail("every language needs a \"name\"");
-        }
-        loaded.languages.push_back({entry["name"].get<std::string>(), entry.value("code", ""),
-                                    entry.value("enabled", true)});
-    }
-    if (root.contains("terms")) {
-        if (!root["terms"].is_object()) return fail("\"terms\" must be an object");
-        for (const auto& [term, texts] : root["terms"].items()) {
-            if (!texts.is_object())
-                return fail("term \"" + term + "\" must map languages to texts");
-            for (const auto& [language, text] : texts.items()) {
-                if (!text.is_string()) return fail("term \"" + term + "\" has a non-text value");
-                loaded.terms[term][language] = text.get<std::string>();
-            }
-        }
-    }
-    if (!loaded.languages.empty()) loaded.current = loaded.languages.front().name;
-    State() = std::move(loaded);
-    return true;
+    return Install(JsonAsset::LoadText(json, origin, kWhat, ReadTable));
 }
 
 std::optional<std::string> LocalizationTable::FindLanguage(std::string_view name) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 
 namespace GitDownloadAssets {
 
@@ -15,8 +15,8 @@ public:
     std::string md5;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"fileName", &PellumFileData::fileName},
-                               RecordField{"md5", &PellumFileData::md5});
+        return std::make_tuple(engine::RecordField{"fileName", &PellumFileData::fileName},
+                               engine::RecordField{"md5", &PellumFileData::md5});
     }
 };
 

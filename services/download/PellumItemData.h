@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include "engine/json/Fields.h"
 #include "services/download/PellumFileData.h"
-#include "shell/base/save/RecordJson.h"
 
 namespace GitDownloadAssets {
 
@@ -23,13 +23,13 @@ public:
     std::string iOS_GetURL;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"epName", &PellumItemData::epName},
-                               RecordField{"imageFile", &PellumItemData::imageFile},
-                               RecordField{"bjFile", &PellumItemData::bjFile},
-                               RecordField{"Google_URL", &PellumItemData::Google_URL},
-                               RecordField{"Google_GetURL", &PellumItemData::Google_GetURL},
-                               RecordField{"iOS_URL", &PellumItemData::iOS_URL},
-                               RecordField{"iOS_GetURL", &PellumItemData::iOS_GetURL});
+        return std::make_tuple(engine::RecordField{"epName", &PellumItemData::epName},
+                               engine::RecordField{"imageFile", &PellumItemData::imageFile},
+                               engine::RecordField{"bjFile", &PellumItemData::bjFile},
+                               engine::RecordField{"Google_URL", &PellumItemData::Google_URL},
+                               engine::RecordField{"Google_GetURL", &PellumItemData::Google_GetURL},
+                               engine::RecordField{"iOS_URL", &PellumItemData::iOS_URL},
+                               engine::RecordField{"iOS_GetURL", &PellumItemData::iOS_GetURL});
     }
 };
 

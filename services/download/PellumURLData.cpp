@@ -3,7 +3,7 @@
 namespace GitDownloadAssets {
 
 std::optional<PellumURLData> PellumURLData::Parse(std::string_view text) {
-    return record_json::FromText<PellumURLData>(text);
+    return engine::ReadJsonText<PellumURLData>(text);
 }
 
 }  // namespace GitDownloadAssets

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/json/Fields.h"
 #include "services/download/PellumItemData.h"
-#include "shell/base/save/RecordJson.h"
 
 namespace GitDownloadAssets {
 
@@ -17,7 +17,7 @@ public:
     std::vector<PellumItemData> datas;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"datas", &PellumURLData::datas});
+        return std::make_tuple(engine::RecordField{"datas", &PellumURLData::datas});
     }
 
     // Empty when the text is not such a catalogue.

@@ -351,22 +351,28 @@ TEST(ChapterPagesTest, MalformedPagesAreRejectedWithTheReason) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {R"([])", "expected an object with a \"chapters\" array"},
-        {R"({"chapters":[{"title":"T"}]})", "needs a non-empty \"scene\""},
-        {R"({"chapters":[{"scene":"A"}]})", "A needs a non-empty \"title\""},
+        {R"([])", "test: root: expected an object"},
+        {R"({"chapters":[{"title":"T"}]})", "chapters[0].scene: missing"},
+        {R"({"chapters":[{"scene":"A"}]})", "chapters[0].title: missing"},
+        {R"({"chapters":[{"scene":"A","title":""}]})", "chapters[0].title: must not be empty"},
         {R"({"chapters":[{"scene":"A","title":"T"},{"scene":"A","title":"U"}]})",
-         "A has two pages"},
-        {R"({"chapters":[{"scene":"A","title":"T","lines":"x"}]})", "\"lines\" must be a list"},
+         "chapters[1].scene: \"A\" has two pages"},
+        {R"({"chapters":[{"scene":"A","title":"T","lines":"x"}]})",
+         "chapters[0].lines: expected a list"},
+        {R"({"chapters":[{"scene":"A","title":"T","lines":["x",2]}]})",
+         "chapters[0].lines[1]: expected a string"},
         {R"({"chapters":[{"scene":"A","title":"T","seconds":0}]})",
-         "\"seconds\" must be a number above 0"},
+         "chapters[0].seconds: must be a number above 0"},
+        {R"({"chapters":[{"scene":"A","title":"T","second":1}]})",
+         "chapters[0]: unknown key 'second'"},
         {R"({"chapters":[{"scene":"A","title":"T","style":""}]})",
-         "\"style\" must be a non-empty text"},
+         "chapters[0].style: must not be empty"},
         {R"({"chapters":[{"scene":"A","title":"T","timeline":"../t.json"}]})",
-         "A: \"timeline\" must be a file inside the data folder"},
+         "chapters[0].timeline: must be a file inside the data folder"},
         {R"({"chapters":[{"scene":"A","title":"T","timelines":{"end":"/etc/t.json"}}]})",
-         "A: \"timelines.end\" must be a file inside the data folder"},
+         "chapters[0].timelines.end: must be a file inside the data folder"},
         {R"({"chapters":[{"scene":"A","title":"T","timelines":["t.json"]}]})",
-         "\"timelines\" must map names to files"},
+         "chapters[0].timelines: expected an object"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "content/ContentPack.h"
 #include "content/GameSettings.h"
@@ -26,22 +27,37 @@ TEST(AdSettingsTest, TheShippedPackHasWellFormedSettingsWithTheTestScreenOff) {
     EXPECT_FALSE(settings->ads.maxDebug);
 }
 
-TEST(AdSettingsTest, TheEnvironmentOverridesTheKeyAndWrongTypesReadAsDefaults) {
+TEST(AdSettingsTest, TheEnvironmentOverridesTheKey) {
     testing_support::TestEngine engine;
     testing_support::TempFolder folder;
-    std::ofstream(folder / "settings.json")
-        << R"({"adSdkKey":"from-the-pack","rewardedAdUnitId":7,"maxDebug":"yes"})";
+    std::ofstream(folder / "settings.json") << R"({"ads":{"sdkKey":"from-the-pack"}})";
     const std::string key(86, 'e');
     ::setenv("STORY_AD_SDK_KEY", key.c_str(), 1);
-    engine::LogCapture log;
     const auto settings = GameSettings::Load(folder / "settings.json");
     ::unsetenv("STORY_AD_SDK_KEY");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->ads.sdkKey, key);
     EXPECT_EQ(settings->ads.rewardedAdUnitId, "");
-    EXPECT_FALSE(settings->ads.maxDebug);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"rewardedAdUnitId\" is not a text"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"maxDebug\" is not true or false"));
+}
+
+// A misspelt or mistyped setting is an error at its place, and no value is ever shown.
+TEST(AdSettingsTest, WrongSettingsAreRefusedByPlaceWithoutTheirValue) {
+    testing_support::TestEngine engine;
+    testing_support::TempFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ads":{"sdkKey":"secret-key","rewardedAdUnitId":7}})",
+         "ads.rewardedAdUnitId: expected a string"},
+        {R"({"ads":{"sdkKey":"secret-key","maxDebug":"yes"}})",
+         "ads.maxDebug: expected true or false"},
+        {R"({"adSdkKey":"secret-key"})", "root: unknown key 'adSdkKey'"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::ofstream(folder / "settings.json") << text;
+        engine::LogCapture log;
+        EXPECT_FALSE(GameSettings::Load(folder / "settings.json")) << text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, message)) << text;
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "secret-key")) << text;
+    }
 }
 
 // Made before the engine, whose scene catalogue refers to it.

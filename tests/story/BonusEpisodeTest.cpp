@@ -131,12 +131,16 @@ TEST(BonusEpisodeConfigTest, MalformedListsAreRefusedNamingTheEntry) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {R"({"data": []})", "\"datas\" array"},
-        {R"({"datas": [{"crownCount": 3}]})", "entry 0 has no \"sceneName\""},
+        {R"({"data": []})", "episodes.json: root: unknown key 'data'"},
+        {R"({"datas": [{"crownCount": 3}]})", "datas[0].sceneName: missing"},
         {R"({"datas": [{"sceneName": "A", "crownCount": 1}, {"sceneName": "A", "crownCount": 2}]})",
-         "entry 1 repeats the scene \"A\""},
-        {R"({"datas": [{"sceneName": "A", "crownCount": -1}]})", "\"crownCount\" of 0 or more"},
-        {R"({"datas": [{"sceneName": "A", "crownCount": "5"}]})", "\"crownCount\" of 0 or more"},
+         "datas[1].sceneName: repeats the scene \"A\""},
+        {R"({"datas": [{"sceneName": "A", "crownCount": -1}]})",
+         "datas[0].crownCount: must be from 0 to 1000000"},
+        {R"({"datas": [{"sceneName": "A", "crownCount": "5"}]})",
+         "datas[0].crownCount: expected a whole number"},
+        {R"({"datas": [{"sceneName": "A", "crownCount": 5, "crowns": 5}]})",
+         "datas[0]: unknown key 'crowns'"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 #include "shell/base/save/SceneData.h"
 
 // The played flag of every chapter scene. Only maintained and saved; nothing decides on it.
@@ -21,7 +21,7 @@ public:
     void Revise(std::string_view name, bool value);
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"sceneDatas", &AllSceneData::sceneDatas});
+        return std::make_tuple(engine::RecordField{"sceneDatas", &AllSceneData::sceneDatas});
     }
     friend bool operator==(const AllSceneData&, const AllSceneData&) = default;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 
 // Unlock state of one bonus-episode scene.
 class BonusEpisodeSaveData {
@@ -16,8 +16,8 @@ public:
         : sceneName(std::move(sceneName)), isUnlock(isUnlock) {}
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"sceneName", &BonusEpisodeSaveData::sceneName},
-                               RecordField{"isUnlock", &BonusEpisodeSaveData::isUnlock});
+        return std::make_tuple(engine::RecordField{"sceneName", &BonusEpisodeSaveData::sceneName},
+                               engine::RecordField{"isUnlock", &BonusEpisodeSaveData::isUnlock});
     }
     friend bool operator==(const BonusEpisodeSaveData&, const BonusEpisodeSaveData&) = default;
 };

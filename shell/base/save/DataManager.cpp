@@ -23,7 +23,7 @@ template <class Record>
 std::unique_ptr<Record> ReadRecord(const std::string& key) {
     const std::string text = engine::PlayerPrefs::GetString(key);
     if (text.empty()) return std::make_unique<Record>();
-    if (auto record = record_json::FromText<Record>(text)) {
+    if (auto record = engine::ReadJsonText<Record>(text)) {
         return std::make_unique<Record>(std::move(*record));
     }
     const std::string backup = KeepUnreadable(key, text);
@@ -57,10 +57,10 @@ void DataManager::ReadData() {
 
 void DataManager::SaveData() {
     engine::PlayerPrefs::SetStrings({
-        {"GameData", record_json::ToText(*_gameData)},
-        {"PlayerData", record_json::ToText(*_playerData)},
-        {"RenovationData", record_json::ToText(*_renovationData)},
-        {"AllSceneData", record_json::ToText(*_allSceneData)},
+        {"GameData", engine::ToJsonText(*_gameData)},
+        {"PlayerData", engine::ToJsonText(*_playerData)},
+        {"RenovationData", engine::ToJsonText(*_renovationData)},
+        {"AllSceneData", engine::ToJsonText(*_allSceneData)},
     });
     DataRefresh.Raise();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 
 // A dog interaction the player has unlocked; the entry's presence marks it unlocked.
 class DogInteractData {
@@ -16,8 +16,8 @@ public:
         : itemName(std::move(itemName)), isUnlock(isUnlock) {}
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"itemName", &DogInteractData::itemName},
-                               RecordField{"isUnlock", &DogInteractData::isUnlock});
+        return std::make_tuple(engine::RecordField{"itemName", &DogInteractData::itemName},
+                               engine::RecordField{"isUnlock", &DogInteractData::isUnlock});
     }
     friend bool operator==(const DogInteractData&, const DogInteractData&) = default;
 };

@@ -5,10 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/json/Fields.h"
 #include "engine/time/DateTime.h"
 #include "shell/base/save/BonusEpisodeSaveData.h"
 #include "shell/base/save/DogInteractData.h"
-#include "shell/base/save/RecordJson.h"
 
 // Progress, balances, switches, bonus-episode and dog state. Saved under "GameData".
 class GameData {
@@ -53,30 +53,31 @@ public:
     void SetDogInteractData(std::string_view itemName, bool isUnlock);
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"level", &GameData::level},
-                               RecordField{"sceneIndex", &GameData::sceneIndex},
-                               RecordField{"money", &GameData::money},
-                               RecordField{"crown", &GameData::crown},
-                               RecordField{"gemCount", &GameData::gemCount},
-                               RecordField{"clothTicketCount", &GameData::clothTicketCount},
-                               RecordField{"isVolume", &GameData::isVolume},
-                               RecordField{"isNoADS", &GameData::isNoADS},
-                               RecordField{"isBuildHouse", &GameData::isBuildHouse},
-                               RecordField{"KRV_GEM_180", &GameData::KRV_GEM_180},
-                               RecordField{"KRV_GEM_180_Discount", &GameData::KRV_GEM_180_Discount},
-                               RecordField{"KRV_GEM_100_Discount", &GameData::KRV_GEM_100_Discount},
-                               RecordField{"isEpisodeUnlock", &GameData::isEpisodeUnlock},
-                               RecordField{"bonusEpisode", &GameData::bonusEpisode},
-                               RecordField{"dogBasinIndex", &GameData::dogBasinIndex},
-                               RecordField{"dogHouseIndex", &GameData::dogHouseIndex},
-                               RecordField{"isDogUnlock", &GameData::isDogUnlock},
-                               RecordField{"isDogUnlockAni", &GameData::isDogUnlockAni},
-                               RecordField{"isDogAdopt", &GameData::isDogAdopt},
-                               RecordField{"isSelectDogItem", &GameData::isSelectDogItem},
-                               RecordField{"isDogAdoptGuide", &GameData::isDogAdoptGuide},
-                               RecordField{"isDogAdoptScene", &GameData::isDogAdoptScene},
-                               RecordField{"dogTime", &GameData::dogTime},
-                               RecordField{"dogInteractDatas", &GameData::dogInteractDatas});
+        return std::make_tuple(
+            engine::RecordField{"level", &GameData::level},
+            engine::RecordField{"sceneIndex", &GameData::sceneIndex},
+            engine::RecordField{"money", &GameData::money},
+            engine::RecordField{"crown", &GameData::crown},
+            engine::RecordField{"gemCount", &GameData::gemCount},
+            engine::RecordField{"clothTicketCount", &GameData::clothTicketCount},
+            engine::RecordField{"isVolume", &GameData::isVolume},
+            engine::RecordField{"isNoADS", &GameData::isNoADS},
+            engine::RecordField{"isBuildHouse", &GameData::isBuildHouse},
+            engine::RecordField{"KRV_GEM_180", &GameData::KRV_GEM_180},
+            engine::RecordField{"KRV_GEM_180_Discount", &GameData::KRV_GEM_180_Discount},
+            engine::RecordField{"KRV_GEM_100_Discount", &GameData::KRV_GEM_100_Discount},
+            engine::RecordField{"isEpisodeUnlock", &GameData::isEpisodeUnlock},
+            engine::RecordField{"bonusEpisode", &GameData::bonusEpisode},
+            engine::RecordField{"dogBasinIndex", &GameData::dogBasinIndex},
+            engine::RecordField{"dogHouseIndex", &GameData::dogHouseIndex},
+            engine::RecordField{"isDogUnlock", &GameData::isDogUnlock},
+            engine::RecordField{"isDogUnlockAni", &GameData::isDogUnlockAni},
+            engine::RecordField{"isDogAdopt", &GameData::isDogAdopt},
+            engine::RecordField{"isSelectDogItem", &GameData::isSelectDogItem},
+            engine::RecordField{"isDogAdoptGuide", &GameData::isDogAdoptGuide},
+            engine::RecordField{"isDogAdoptScene", &GameData::isDogAdoptScene},
+            engine::RecordField{"dogTime", &GameData::dogTime},
+            engine::RecordField{"dogInteractDatas", &GameData::dogInteractDatas});
     }
     friend bool operator==(const GameData&, const GameData&) = default;
 };

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 
 // The wardrobe: what the heroine wears and which items are unlocked. Saved under "PlayerData".
 class PlayerData {
@@ -24,14 +24,14 @@ public:
     bool SetReloadUnlock(std::string_view key);
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"outfitIndex", &PlayerData::outfitIndex},
-                               RecordField{"hairIndex", &PlayerData::hairIndex},
-                               RecordField{"hairColorIndex", &PlayerData::hairColorIndex},
-                               RecordField{"makeupIndex", &PlayerData::makeupIndex},
-                               RecordField{"necklaceIndex", &PlayerData::necklaceIndex},
-                               RecordField{"isShowHair", &PlayerData::isShowHair},
-                               RecordField{"isShowCloth", &PlayerData::isShowCloth},
-                               RecordField{"reloadDatas", &PlayerData::reloadDatas});
+        return std::make_tuple(engine::RecordField{"outfitIndex", &PlayerData::outfitIndex},
+                               engine::RecordField{"hairIndex", &PlayerData::hairIndex},
+                               engine::RecordField{"hairColorIndex", &PlayerData::hairColorIndex},
+                               engine::RecordField{"makeupIndex", &PlayerData::makeupIndex},
+                               engine::RecordField{"necklaceIndex", &PlayerData::necklaceIndex},
+                               engine::RecordField{"isShowHair", &PlayerData::isShowHair},
+                               engine::RecordField{"isShowCloth", &PlayerData::isShowCloth},
+                               engine::RecordField{"reloadDatas", &PlayerData::reloadDatas});
     }
     friend bool operator==(const PlayerData&, const PlayerData&) = default;
 };

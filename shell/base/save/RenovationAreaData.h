@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 #include "shell/base/save/RenovationGoodsData.h"
 
 // The goods of one renovation area.
@@ -12,7 +12,7 @@ public:
     std::vector<RenovationGoodsData> goodsDatas;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"goodsDatas", &RenovationAreaData::goodsDatas});
+        return std::make_tuple(engine::RecordField{"goodsDatas", &RenovationAreaData::goodsDatas});
     }
     friend bool operator==(const RenovationAreaData&, const RenovationAreaData&) = default;
 };

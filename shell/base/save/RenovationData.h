@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 #include "shell/base/save/RenovationAreaData.h"
 
 // The renovation's progress. Saved under "RenovationData".
@@ -15,10 +15,10 @@ public:
     std::vector<RenovationAreaData> areaDatas;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"isStart", &RenovationData::isStart},
-                               RecordField{"areaIndex", &RenovationData::areaIndex},
-                               RecordField{"goodsIndex", &RenovationData::goodsIndex},
-                               RecordField{"areaDatas", &RenovationData::areaDatas});
+        return std::make_tuple(engine::RecordField{"isStart", &RenovationData::isStart},
+                               engine::RecordField{"areaIndex", &RenovationData::areaIndex},
+                               engine::RecordField{"goodsIndex", &RenovationData::goodsIndex},
+                               engine::RecordField{"areaDatas", &RenovationData::areaDatas});
     }
     friend bool operator==(const RenovationData&, const RenovationData&) = default;
 };

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 
 // One piece of goods of a renovation area.
 class RenovationGoodsData {
@@ -12,9 +12,9 @@ public:
     int price = 300;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"isUnlock", &RenovationGoodsData::isUnlock},
-                               RecordField{"isShowA", &RenovationGoodsData::isShowA},
-                               RecordField{"price", &RenovationGoodsData::price});
+        return std::make_tuple(engine::RecordField{"isUnlock", &RenovationGoodsData::isUnlock},
+                               engine::RecordField{"isShowA", &RenovationGoodsData::isShowA},
+                               engine::RecordField{"price", &RenovationGoodsData::price});
     }
     friend bool operator==(const RenovationGoodsData&, const RenovationGoodsData&) = default;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/base/save/RecordJson.h"
+#include "engine/json/Fields.h"
 
 // Whether one chapter scene was finished.
 class SceneData {
@@ -12,8 +12,8 @@ public:
     bool isPlay = false;
 
     static constexpr auto Fields() {
-        return std::make_tuple(RecordField{"sceneName", &SceneData::sceneName},
-                               RecordField{"isPlay", &SceneData::isPlay});
+        return std::make_tuple(engine::RecordField{"sceneName", &SceneData::sceneName},
+                               engine::RecordField{"isPlay", &SceneData::isPlay});
     }
     friend bool operator==(const SceneData&, const SceneData&) = default;
 };

@@ -53,11 +53,17 @@ const std::string kUnknownActor = Conversation(R"({"id": 0, "links": [3]}, {"id"
 const std::string kBadCondition = Conversation(
     R"({"id": 0, "links": [{"to": 1, "condition": "Variable[\"a\"] =="}]}, {"id": 1})");
 const std::string kBadScript = Conversation(R"({"id": 0, "script": "Variable[\"a\"] 2"})");
-const std::string kWrongType = Conversation(R"({"id": 2, "links": "3"})");
+const std::string kWrongType = Conversation(R"({"id": 0, "links": [2]}, {"id": 2, "links": "3"})");
 const std::string kDuplicateActor =
     R"({"actors": [{"id": 1, "name": "Mira"}, {"id": 1, "name": "Ana"}]})";
 const std::string kNoActor = R"({"actors": [{"id": 1, "name": "Mira"}],
-    "conversations": [{"id": 4, "title": "Talk", "entries": [{"id": 0, "text": "Hi"}]}]})";
+    "conversations": [{"id": 4, "title": "Talk", "entries": [{"id": 0, "actor": 1, "links": [1]},
+                                                             {"id": 1, "text": "Hi"}]}]})";
+const std::string kStartWithoutLinks = Conversation(R"({"id": 0, "text": "Hi"})");
+const std::string kStartLinkingToItself =
+    Conversation(R"({"id": 3, "text": "Hi", "links": [3, {"to": 3, "condition": "true"}]},
+                    {"id": 4, "text": "unreachable"})");
+const std::string kInvalidUtf8 = Conversation("{\"id\": 0, \"text\": \"H\xe9llo\"}");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadErrorTest,
@@ -81,7 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadDatabase{"DuplicateActor",
                     kDuplicateActor.c_str(),
                     {"chapter3.json: actor 1: duplicate actor id (first in chapter3.json)"}},
-        BadDatabase{"NoActor", kNoActor.c_str(), {"entry 0: has no actor"}}),
+        BadDatabase{"NoActor", kNoActor.c_str(), {"entry 1: has no actor"}},
+        BadDatabase{"StartWithoutLinks",
+                    kStartWithoutLinks.c_str(),
+                    {"conversation 4 \"Talk\", entry 0: the start entry has no links"}},
+        BadDatabase{"StartLinkingOnlyToItself",
+                    kStartLinkingToItself.c_str(),
+                    {"conversation 4 \"Talk\", entry 3: the start entry links only to itself"}},
+        BadDatabase{
+            "InvalidUtf8",
+            kInvalidUtf8.c_str(),
+            {"chapter3.json: malformed JSON: line 3, column 78: invalid UTF-8 in a string"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TempFiles : public ::testing::Test {
@@ -109,7 +125,8 @@ TEST_F(MultiFileTest, FilesShareActorsAndVariablesInOneDatabase) {
     const auto cast = Write("cast.json", R"({"actors": [{"id": 1, "name": "Mira"}],
                                              "variables": {"met": false}})");
     const auto chapter = Write("chapter.json", R"({"conversations": [{"id": 1, "title": "One",
-        "actor": 1, "entries": [{"id": 0, "text": "Hello"}]}], "variables": {"score": 3}})");
+        "actor": 1, "entries": [{"id": 0, "links": [1]}, {"id": 1, "text": "Hello"}]}],
+        "variables": {"score": 3, "tiny": 1e-400}})");
     auto result = DialogueDatabaseLoader::LoadFiles({cast, chapter});
     ASSERT_TRUE(result) << result.errors.front();
     const auto& database = *result.database;
@@ -117,14 +134,40 @@ TEST_F(MultiFileTest, FilesShareActorsAndVariablesInOneDatabase) {
     EXPECT_EQ(database.FindConversation("One")->entries[0].actorId, 1);
     EXPECT_EQ(database.InitialVariables().Get("met"), engine::DialogueValue(false));
     EXPECT_EQ(database.InitialVariables().Get("score"), engine::DialogueValue(3));
+    // Too small for a double: 0, as JSON readers say, not a broken file.
+    EXPECT_EQ(database.InitialVariables().Get("tiny"), engine::DialogueValue(0.0));
+}
+
+TEST_F(MultiFileTest, OneBrokenCastFileIsReportedOnceNotOnceALine) {
+    engine::LogCapture log;
+    const auto cast = Write("cast.json", R"({"actors": [{"id": 1, "name": "Mira"},)");
+    std::string entries = R"({"id": 0, "links": [1]})";
+    for (int id = 1; id <= 12; ++id) {
+        entries += R"(, {"id": )" + std::to_string(id) + R"(, "text": "Line", "links": [)" +
+                   std::to_string(id + 1) + "]}";
+    }
+    entries += R"(, {"id": 13, "text": "End"})";
+    const auto chapter = Write("chapter.json", R"({"conversations": [{"id": 1, "title": "One",
+        "actor": 1, "entries": [)" + entries + "]}]}");
+    auto result = DialogueDatabaseLoader::LoadFiles({cast, chapter});
+    EXPECT_FALSE(result);
+    // The cast's own fault, the first three lines without their actor, and how many more.
+    ASSERT_EQ(result.errors.size(), 5u);
+    EXPECT_NE(result.errors[0].find(cast.string() + ": malformed JSON"), std::string::npos);
+    EXPECT_EQ(result.errors[1], chapter.string() + ": conversation 1 \"One\": unknown actor 1");
+    EXPECT_EQ(result.errors[3],
+              chapter.string() + ": conversation 1 \"One\", entry 1: unknown actor 1");
+    EXPECT_EQ(result.errors[4], "... and 12 more like \"" + result.errors[1] + "\" (15 in all)");
+    EXPECT_EQ(log.Entries().size(), 5u);
 }
 
 TEST_F(MultiFileTest, ClashesAcrossFilesNameBothFilesAndMissingFilesAreErrors) {
     engine::LogCapture log;
     const auto a = Write("a.json", R"({"actors": [{"id": 1, "name": "Mira"}],
-        "conversations": [{"id": 1, "title": "One", "actor": 1, "entries": [{"id": 0}]}]})");
+        "conversations": [{"id": 1, "title": "One", "actor": 1,
+                           "entries": [{"id": 0, "links": [1]}, {"id": 1}]}]})");
     const auto b = Write("b.json", R"({"conversations": [{"id": 1, "title": "Two", "actor": 1,
-        "entries": [{"id": 0}]}], "variables": {"x": 1}})");
+        "entries": [{"id": 0, "links": [1]}, {"id": 1}]}], "variables": {"x": 1}})");
     const auto c = Write("c.json", R"({"variables": {"x": 2}})");
     auto result = DialogueDatabaseLoader::LoadFiles({a, b, c, dir_ / "absent.json"});
     EXPECT_FALSE(result);

@@ -1,13 +1,59 @@
-#include "engine/dialogue/JsonDocument.h"
+#include "engine/json/JsonDocument.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
 
 namespace {
 
-// Deeper nesting than any asset needs; it keeps hostile text from exhausting the stack.
-constexpr int kMaxDepth = 256;
+// The length of the valid UTF-8 sequence at the start of `text` (1 to 4), or 0: overlong forms,
+// surrogates and code points above U+10FFFF are not valid.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Whether a number that a double cannot hold is too small rather than too large: its first
+// significant digit stands after the decimal point once the exponent is applied.
+bool Underflows(std::string_view number) {
+    long long exponent = 0;
+    if (const std::size_t e = number.find_first_of("eE"); e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        for (const char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1LL << 40);
+        if (negative) exponent = -exponent;
+        number = number.substr(0, e);
+    }
+    if (!number.empty() && number.front() == '-') number.remove_prefix(1);
+    const std::size_t point = std::min(number.find('.'), number.size());
+    const std::size_t first = number.find_first_not_of("0.");
+    if (first == std::string_view::npos) return true;
+    // The power of ten of the first significant digit.
+    const long long place = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    return place + exponent < 0;
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -80,8 +126,12 @@ private:
                 lineStart = i + 1;
             }
         }
-        return "line " + std::to_string(line) + ", column " +
-               std::to_string(errorPos_ - lineStart + 1);
+        // Columns count characters, not the bytes of their UTF-8.
+        std::size_t column = 1;
+        for (std::size_t i = lineStart; i < errorPos_ && i < text_.size(); ++i) {
+            if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
+        }
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
     }
 
     void SkipSpace() {
@@ -169,7 +219,7 @@ private:
             }
             if (c == '\\') return ParseEscapedString(start, out);
             if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
-            ++pos_;
+            if (!SkipCharacter()) return false;
         }
         return Fail("unterminated string");
     }
@@ -185,8 +235,9 @@ private:
             }
             if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
             if (c != '\\') {
-                decoded.push_back(c);
-                ++pos_;
+                const std::size_t from = pos_;
+                if (!SkipCharacter()) return false;
+                decoded.append(text_, from, pos_ - from);
                 continue;
             }
             if (++pos_ >= text_.size()) break;
@@ -240,6 +291,14 @@ private:
             }
         }
         return Fail("unterminated string");
+    }
+
+    // Steps over one character of a string, checking its UTF-8.
+    bool SkipCharacter() {
+        const std::size_t length = Utf8Length(std::string_view(text_).substr(pos_, 4));
+        if (length == 0) return Fail("invalid UTF-8 in a string");
+        pos_ += length;
+        return true;
     }
 
     bool ParseHex4(std::uint32_t& code) {
@@ -297,8 +356,11 @@ private:
             return true;
         }
         if (std::from_chars(first, last, out.number).ec != std::errc()) {
-            pos_ = start;
-            return Fail("number out of range");
+            if (!Underflows(out.text)) {
+                pos_ = start;
+                return Fail("number out of range");
+            }
+            out.number = text_[start] == '-' ? -0.0 : 0.0;
         }
         return true;
     }

@@ -13,7 +13,8 @@ namespace engine {
 // A parsed, read-only JSON text (RFC 8259). Large authored assets load through it: values live
 // in one flat array and strings point into the kept text, so parsing costs a few allocations
 // instead of one per value. Object members keep their order; Find gives the first of a
-// repeated key. Text bytes are passed through as they are (no UTF-8 check).
+// repeated key. Strings must be valid UTF-8; a number too small for a double reads as 0, one
+// too large is an error. Nesting is limited (kMaxDepth), so no text can exhaust the stack.
 class JsonDocument {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
@@ -22,6 +23,8 @@ public:
 
     // Null, with `error` saying where and what ("line 3, column 14: expected ':'"), when the
     // text is not one JSON value.
+    static constexpr int kMaxDepth = 256;
+
     static std::unique_ptr<const JsonDocument> Parse(std::string_view text, std::string& error);
 
     Value Root() const;
@@ -79,7 +82,7 @@ public:
 
     // Arrays and objects: how many elements or members.
     std::size_t size() const;
-    // Array element i.
+    // Array element i, or the value of object member i.
     Value operator[](std::size_t index) const;
     // The first member named `key` of an object; a missing value otherwise.
     Value Find(std::string_view key) const;
