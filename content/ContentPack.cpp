@@ -53,6 +53,10 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
         settings_ = std::move(*settings);
     else
         ok = false;
+    if (auto store = StoreConfig::Load(dataDir / "store.json"))
+        store_ = std::move(*store);
+    else
+        ok = false;
     return ok;
 }
 

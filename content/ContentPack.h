@@ -8,6 +8,7 @@
 
 #include "content/ChapterPages.h"
 #include "content/GameSettings.h"
+#include "content/StoreConfig.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/core/SceneCatalogue.h"
 #include "engine/dialogue/DialogueDatabase.h"
@@ -46,6 +47,8 @@ public:
     const std::optional<SceneNameConfig>& Chapters() const { return chapters_; }
     const std::optional<ChapterPages>& Pages() const { return pages_; }
     const GameSettings& Settings() const { return settings_; }
+    // The products the store sells.
+    const StoreConfig& Store() const { return store_; }
     // The bonus episodes; their scenes are pages of the same asset.
     const std::optional<BonusEpisodeConfig>& BonusEpisodes() const { return bonusEpisodes_; }
     const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const { return dialogue_; }
@@ -66,6 +69,7 @@ private:
     std::optional<BonusEpisodeConfig> bonusEpisodes_;
     std::optional<ChapterPages> episodePages_;
     GameSettings settings_;
+    StoreConfig store_;
     std::shared_ptr<const engine::DialogueDatabase> dialogue_;
     ChapterHandlers handlers_;
     // The timeline files the pages name, by their path inside the data folder.

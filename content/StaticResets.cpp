@@ -2,6 +2,7 @@
 
 #include "economy/ADTool.h"
 #include "economy/GARemoteConfigsManager.h"
+#include "economy/GemCountPanel.h"
 #include "economy/IAPController.h"
 #include "economy/MAXSDK.h"
 #include "engine/audio/AudioListener.h"
@@ -51,6 +52,7 @@ void InstallStaticResets() {
         &ADTool::ResetStatics,
         &GARemoteConfigsManager::ResetStatics,
         &IAPController::ResetStatics,
+        &GemCountPanel::ResetStatics,
         &MAXSDK::ResetStatics,
         &DialogueADAction::ResetStatics,
         &AppStoreReview::AppStoreReviewManager::ResetStatics,

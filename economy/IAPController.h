@@ -1,60 +1,72 @@
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "economy/ShopProductNames.h"
 #include "engine/core/Component.h"
-
-// The store's products; the member names are also the product names the store reports back.
-enum class ShopProductNames {
-    KRV_Starter = 0,
-    KRV_GEM_90 = 1,
-    KRV_GEM_900 = 2,
-    KRV_GEM_2700 = 3,
-    KRV_GEM_180 = 4,
-    KRV_GEM_180_Discount = 5,
-    KRV_GEM_100_Discount = 6,
-    KRV_Coffee = 7,
-};
-
-// Where a purchase-funnel event happens; nil keeps the placement recorded last.
-enum class IAP_GA_Type {
-    nil = 0,
-    shop = 1,
-    noGem = 2,
-    clothChanging = 3,
-    noAds = 4,
-};
-
-// The step of a purchase-funnel event.
-enum class IAP_Event_Type {
-    Show = 0,
-    Click = 1,
-    Purchased = 2,
-};
-
-std::string_view ShopProductNamesToString(ShopProductNames product);
-std::string_view IAP_GA_TypeToString(IAP_GA_Type placement);
-std::string_view IAP_Event_TypeToString(IAP_Event_Type step);
+#include "engine/core/Hook.h"
+#include "engine/sdk/InAppStore.h"
 
 // The game's only user of the store. One is placed in the first scene and reached through IAP().
+// It starts the store, buys catalogue products for the shop and the offers, grants what a
+// purchase brings, reports it and saves, and sends the purchase-funnel events.
 class IAPController : public engine::Component {
 public:
+    // The store whose products are looked up for the attribution report.
+    static constexpr const char* kAttributionStore = engine::InAppStore::kGooglePlay;
+
     // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
     static void ResetStatics();
 
     // Null until a controller has been created.
     static IAPController* IAP();
 
+    // The store configuration: what the store is initialised with.
+    std::vector<engine::ProductDefinition> products;
+
+    // Raised after a store initialisation has applied the starter pack's ownership.
+    engine::Hook<> IsKRV_Starter;
+    // Result hooks, one per product. The starter pack's argument is its ownership; the others
+    // are raised with true after a successful purchase.
+    engine::Hook<bool> KRV_Starter;
+    engine::Hook<bool> KRV_GEM_90;
+    engine::Hook<bool> KRV_GEM_900;
+    engine::Hook<bool> KRV_GEM_2700;
+    engine::Hook<bool> KRV_GEM_180;
+    engine::Hook<bool> KRV_GEM_180_Discount;
+    engine::Hook<bool> KRV_GEM_100_Discount;
+    engine::Hook<bool> KRV_Coffee;
+
     // Product of the last funnel event.
     ShopProductNames iap_ap_Type = ShopProductNames::KRV_Starter;
     // Placement of the last funnel event whose placement was not nil.
     IAP_GA_Type iap_GA_Type = IAP_GA_Type::nil;
 
+    // The result hook of a product.
+    engine::Hook<bool>& ResultHook(ShopProductNames product);
+
     // Records the product (and the placement unless nil) and sends the design event
     // placement_step_product, e.g. "shop_Click_KRV_GEM_90".
     void IAP_GA_Event(ShopProductNames iap_ap_Type, IAP_GA_Type iap_GA_Type,
                       IAP_Event_Type iap_Event_Type);
+    // Starts a purchase when the store is initialised; otherwise does nothing. The result
+    // arrives later.
+    void ProductBoughtCallback(ShopProductNames shopProductNames);
+    // Starts the store's initialisation when it is not initialised.
+    void IsInitialized();
+    void InitializeResultCallback(engine::StoreStatus status, const std::string& message,
+                                  const std::vector<engine::StoreProduct>& records);
+    void ProductBoughtCallback(engine::StoreStatus status, const std::string& message,
+                               const engine::StoreProduct& product);
+    // The shop's restore button: purchases are not restored.
+    void RestorePurchases() {}
 
 protected:
     void Awake() override;
+    void Start() override;
+
+private:
+    void Grant(const ShopProduct& product, const engine::StoreProduct& record);
+    void Report(const ShopProduct& product, const engine::StoreProduct& record);
 };

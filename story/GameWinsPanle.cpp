@@ -29,10 +29,6 @@ constexpr const char* kDogFeedScene = "DogFeed";
 const engine::Vector3 kDogGuideOffset{0, -40, 0};
 constexpr float kNoAdsMoneyScale = 1.5f;
 
-constexpr double kToastIn = 0.15;
-constexpr double kToastIdle = 0.8;
-constexpr double kToastOut = 0.15;
-
 std::string Term(const char* term) {
     return engine::LocalizationTable::GetTranslation(term).value_or(term);
 }
@@ -95,7 +91,7 @@ void GameWinsPanle::EndChapter() {
 void GameWinsPanle::Init() {
     if (episodeButton) episodeButton->onClick.Add(this, [this] { EpisodeButton(); });
     if (dogButton) dogButton->onClick.Add(this, [this] { DogButton(); });
-    PurchaseFailedInit();
+    failedToast.PurchaseFailedInit(*this);
     mainGroup = gameObject().AddComponent<engine::CanvasGroup>();
 }
 
@@ -332,64 +328,10 @@ void GameWinsPanle::URLShow() {
     if (URLPanel) URLPanel->SetActive(DataManager::_gameData->level >= kFollowLevel);
 }
 
-void GameWinsPanle::PurchaseFailedInit() {
-    // The positions come from the template's own place; the copy made for it is the first
-    // released toast.
-    engine::RectTransform* first = TakeToast();
-    if (first == nullptr) return;
-    const engine::Vector3 p = first->anchoredPosition3D();
-    failedImageStart = p - engine::Vector3{0, 50, 0};
-    failedImageIdle = p;
-    failedImageIdleMove = p + engine::Vector3{0, 25, 0};
-    failedImageEnd = p + engine::Vector3{0, 75, 0};
-    failedImageItems.emplace_back(first);
-}
-
-engine::RectTransform* GameWinsPanle::TakeToast() {
-    while (!failedImageItems.empty()) {
-        engine::Handle<engine::RectTransform> released = failedImageItems.front();
-        failedImageItems.pop_front();
-        if (released) return released.Get();
-    }
-    if (!failedImageObject || !purchaseFailedParent) return nullptr;
-    engine::GameObject* copy = failedImageObject.Instantiate(purchaseFailedParent.Get(), false);
-    engine::RectTransform* rect = copy != nullptr ? engine::RectTransform::Of(*copy) : nullptr;
-    if (rect == nullptr || copy->GetComponent<engine::CanvasGroup>() == nullptr) {
-        engine::Debug::LogError("The toast template needs an interface root with a canvas group");
-        if (copy != nullptr) engine::GameObject::Destroy(copy);
-        return nullptr;
-    }
-    return rect;
-}
-
 void GameWinsPanle::ShowFileImage(int eag) {
-    engine::RectTransform* rect = TakeToast();
-    if (rect == nullptr) return;
-    engine::GameObject& toast = rect->gameObject();
-    for (std::size_t i = 0; i < rect->childCount(); ++i) {
-        rect->GetChild(i)->gameObject().SetActive(static_cast<int>(i) == eag);
+    engine::RectTransform* toast = failedToast.ShowFileImage();
+    if (toast == nullptr) return;
+    for (std::size_t i = 0; i < toast->childCount(); ++i) {
+        toast->GetChild(i)->gameObject().SetActive(static_cast<int>(i) == eag);
     }
-    rect->SetAsLastSibling();
-    auto* group = toast.GetComponent<engine::CanvasGroup>();
-    group->alpha = 0;
-    toast.SetActive(true);
-    rect->SetAnchoredPosition3D(failedImageStart);
-
-    engine::Handle<GameWinsPanle> self(this);
-    engine::Handle<engine::RectTransform> copy(rect);
-    engine::Tweens::NewSequence()
-        .Append(
-            engine::DOAnchorPos3D(*rect, failedImageIdle, kToastIn).SetEase(engine::Ease::OutCubic))
-        .Join(engine::DOFade(*group, 1, kToastIn))
-        .Append(engine::DOAnchorPos3D(*rect, failedImageIdleMove, kToastIdle))
-        .Append(
-            engine::DOAnchorPos3D(*rect, failedImageEnd, kToastOut).SetEase(engine::Ease::InCubic))
-        .Join(engine::DOFade(*group, 0, kToastOut))
-        .AppendCallback([self, copy] {
-            if (!copy) return;
-            copy->gameObject().SetActive(false);
-            if (self) self->failedImageItems.push_back(copy);
-        })
-        .SetUpdate(true)
-        .SetTarget(rect);
 }

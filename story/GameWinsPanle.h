@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ToastPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -58,14 +59,8 @@ public:
     engine::Handle<engine::Animator> episodeAni;
     engine::Handle<engine::Animator> dogAni;
     std::vector<engine::Handle<engine::Animator>> starArray;
-    engine::Handle<engine::Transform> purchaseFailedParent;
-    // The toast template: a canvas group at its root, one child per message.
-    engine::Prefab failedImageObject;
-    std::deque<engine::Handle<engine::RectTransform>> failedImageItems;
-    engine::Vector3 failedImageStart;
-    engine::Vector3 failedImageIdle;
-    engine::Vector3 failedImageIdleMove;
-    engine::Vector3 failedImageEnd;
+    // The toast for a locked button; its template has one child per message.
+    ToastPool failedToast;
     // From configuration.
     std::string instagramURL;
     std::string facebookURL;
@@ -112,8 +107,6 @@ protected:
 
 private:
     void ShowButton();
-    void PurchaseFailedInit();
-    engine::RectTransform* TakeToast();
     void Follow(const std::string& url, const char* eventName, const char* key,
                 const engine::Handle<engine::GameObject>& icon);
     bool RewardedAdAvailable() const;

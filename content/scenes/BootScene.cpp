@@ -2,6 +2,7 @@
 
 #include "content/ContentPack.h"
 #include "content/scenes/ShellOverlay.h"
+#include "economy/IAPController.h"
 #include "economy/MAXSDK.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -34,6 +35,10 @@ void BuildBootScene(const ContentPack& pack) {
     gameManager->thaiFont = engine::Font::Named("Thai");
     gameManager->allFont = engine::Font::Named("NotoSans");
     shell->AddComponent<GameSceneManager>();
+    // Before the panels, which attach to its hooks when they are initialised.
+    engine::GameObject::Create("IAPController", &shell->transform())
+        ->AddComponent<IAPController>()
+        ->products = pack.Store().products;
     auto* sound = shell->AddComponent<VolumeManager>();
     sound->mainAudioSource = shell->AddComponent<engine::AudioSource>();
     sound->clickButtonAudio = engine::AudioClip::Create("click", 0.08);

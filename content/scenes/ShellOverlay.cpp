@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentPack.h"
+#include "content/scenes/EconomyPanels.h"
 #include "content/scenes/StoryPanels.h"
 #include "content/scenes/UiBuild.h"
 #include "economy/ADPapawPanel.h"
@@ -144,7 +145,10 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
         *Popup<GameWinsPanle>(manager, root, UIName::GameWinsPanle, "Chapter complete", ""), pack);
     StoryPanels::FillGameFailPanel(
         *Popup<GameFailPanel>(manager, root, UIName::GameFailPanel, "Chapter failed", ""));
-    HeadUp<MoneyPanel>(manager, root, UIName::MoneyPanel, {-135, kHeadUpTop}, "Money");
+    auto* money = AddPanel<MoneyPanel>(
+        manager,
+        PanelObject(root, UIName::MoneyPanel, {-135, kHeadUpTop}, kHeadUpSize, kHeadUpColor));
+    EconomyPanels::FillMoneyPanel(*money);
     Popup<GoRenovationPanel>(manager, root, UIName::GoRenovationPanel, "Renovation",
                              "Make the flat your own.");
 
@@ -155,7 +159,10 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
     starter->noThanks = PopupButton(starter, "NoThanksButton", "No thanks");
     starter->closed = &LoadingScene::RunLoading;
 
-    HeadUp<GemCountPanel>(manager, root, UIName::GemCountPanel, {135, kHeadUpTop}, "Gems");
+    auto* gems = AddPanel<GemCountPanel>(
+        manager,
+        PanelObject(root, UIName::GemCountPanel, {135, kHeadUpTop}, kHeadUpSize, kHeadUpColor));
+    EconomyPanels::FillGemCountPanel(*gems);
 
     auto* shop = Popup<IAPShopPanel>(manager, root, UIName::IAPShopPanel, "Gem shop",
                                      "Gems for choices, outfits and offers.");
@@ -195,6 +202,10 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
                                                         gems180Discount, gems100Discount}) {
         offer->transform().SetAsLastSibling();
     }
+    // Fly-ins and the purchase-failed toast play over the offers that grant or sell.
+    money->flyIns.itemParent->SetAsLastSibling();
+    gems->flyIns.itemParent->SetAsLastSibling();
+    gems->failedToast.purchaseFailedParent->SetAsLastSibling();
 }
 
 void AddBootBar(GameObject* root) {

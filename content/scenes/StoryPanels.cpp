@@ -203,8 +203,8 @@ void FillGameWinsPanle(GameWinsPanle& panel, const ContentPack& pack) {
     AddFollowButtons(panel, pack.Settings());
 
     GameObject* toasts = UiBuild::Fill("Toasts", &panel.gameObject());
-    panel.purchaseFailedParent = &toasts->transform();
-    panel.failedImageObject = engine::Prefab(&MakeToast);
+    panel.failedToast.purchaseFailedParent = &toasts->transform();
+    panel.failedToast.failedImageObject = engine::Prefab(&MakeToast);
 }
 
 void FillGameFailPanel(GameFailPanel& panel) {

@@ -15,6 +15,7 @@ struct Services {
     LocalAttribution attribution{log};
     LocalAppLayer app{log};
     LocalAdMediation ads{log};
+    LocalInAppStore store{log};
 };
 
 std::unique_ptr<Services>& Slot() {
@@ -52,6 +53,9 @@ AppLayer& Sdks::App() {
 AdMediation& Sdks::Ads() {
     return Current().ads;
 }
+InAppStore& Sdks::Store() {
+    return Current().store;
+}
 
 LocalProductAnalytics& Sdks::LocalAnalytics() {
     return Current().analytics;
@@ -70,6 +74,9 @@ LocalAppLayer& Sdks::LocalApp() {
 }
 LocalAdMediation& Sdks::LocalAds() {
     return Current().ads;
+}
+LocalInAppStore& Sdks::LocalStore() {
+    return Current().store;
 }
 
 CallLog& Sdks::Calls() {

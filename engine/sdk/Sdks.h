@@ -5,10 +5,12 @@
 #include "engine/sdk/AppPlatform.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/CallLog.h"
+#include "engine/sdk/InAppStore.h"
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/LocalAppLayer.h"
 #include "engine/sdk/LocalAppPlatform.h"
 #include "engine/sdk/LocalAttribution.h"
+#include "engine/sdk/LocalInAppStore.h"
 #include "engine/sdk/LocalProductAnalytics.h"
 #include "engine/sdk/LocalSocialNetwork.h"
 #include "engine/sdk/ProductAnalytics.h"
@@ -30,6 +32,7 @@ public:
     static engine::Attribution& Attribution();
     static AppLayer& App();
     static AdMediation& Ads();
+    static InAppStore& Store();
 
     static LocalProductAnalytics& LocalAnalytics();
     static LocalSocialNetwork& LocalSocial();
@@ -37,6 +40,7 @@ public:
     static engine::LocalAttribution& LocalAttribution();
     static LocalAppLayer& LocalApp();
     static LocalAdMediation& LocalAds();
+    static LocalInAppStore& LocalStore();
 
     // Every call made into the services, in order.
     static CallLog& Calls();

@@ -100,8 +100,8 @@ protected:
         wins->instagramIcon = shell_testing::MakeRect("InstagramTaken", root, {0, 0}, {10, 10});
         wins->instagramURL = "https://social.example.com/instagram";
         wins->facebookURL = "javascript:alert(1)";
-        wins->purchaseFailedParent = &root->transform();
-        wins->failedImageObject = engine::Prefab([](engine::Transform* parent) {
+        wins->failedToast.purchaseFailedParent = &root->transform();
+        wins->failedToast.failedImageObject = engine::Prefab([](engine::Transform* parent) {
             auto* toast =
                 shell_testing::MakeRect("Toast", &parent->gameObject(), {0, 100}, {600, 100});
             toast->AddComponent<engine::CanvasGroup>();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/sdk/InAppStore.h"
+
+// The products the store is initialised with: a JSON asset of the content pack,
+// {"products": [{"name", "type", "storeIds": {store: id}, "price", "currency", "priceText"}]}.
+struct StoreConfig {
+    std::vector<engine::ProductDefinition> products;
+
+    // Empty, with each problem logged by its place in the file, when it cannot be used.
+    static std::optional<StoreConfig> Load(const std::filesystem::path& file);
+};
