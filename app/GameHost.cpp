@@ -2,6 +2,7 @@
 
 #include "content/StaticResets.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sdk/Sdks.h"
 #include "engine/time/WallClock.h"
 
 engine::DateTime GameHost::FixedClockStart() {
@@ -22,6 +23,8 @@ std::unique_ptr<GameHost> GameHost::Open(const Options& options, std::string& er
     host->store_ = engine::SqlitePreferenceStore::Open(options.saveDir / "prefs.db");
     engine::PlayerPrefs::Install(host->store_.get());
     host->engine_->DeviceInfo().persistentDataPath = options.saveDir;
+    // A purchase waits on its sheet for the player's Buy or Cancel.
+    engine::Sdks::LocalStore().settings.manualConfirm = true;
     host->clockStart_ = options.clockStart.value_or(engine::WallClock::Now());
     engine::WallClock::Set(host->clockStart_);
     if (!host->engine_->Boot(ContentPack::kFirstScene)) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/AdScreen.h"
+#include "app/PurchaseSheet.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/ScreenReader.h"
@@ -74,6 +75,12 @@ std::string PlayerActions::Tap(std::string_view pathOrLabel) {
         if (AdScreen::Press(pathOrLabel)) return {};
         return "an advertisement covers the screen; its buttons are \"" +
                std::string(AdScreen::kWatchLabel) + "\" and \"" + AdScreen::kCloseLabel + "\"";
+    }
+    if (PurchaseSheet::Showing()) {
+        if (PurchaseSheet::Press(pathOrLabel)) return {};
+        return "the store's purchase sheet covers the screen; its buttons are \"" +
+               std::string(PurchaseSheet::kBuyLabel) + "\" and \"" + PurchaseSheet::kCancelLabel +
+               "\"";
     }
     const auto result = engine::ScreenReader::Press(pathOrLabel);
     if (!result.pressed) return result.error;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/AdScreen.h"
+#include "app/PurchaseSheet.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 #include "shell/base/ui/UIName.h"
@@ -103,14 +104,17 @@ ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
     }
     view.bootBar_ = bar.Progress();
     const bool ad = AdScreen::Showing();
-    if (UIManager* panels = UIManager::UI.Get(); panels != nullptr && !ad) {
+    const bool sheet = !ad && PurchaseSheet::Showing();
+    if (UIManager* panels = UIManager::UI.Get(); panels != nullptr && !ad && !sheet) {
         for (const auto& panel : panels->UIGroup) {
             if (panel && panel->gameObject().activeInHierarchy()) {
                 view.groups_.push_back(Group{panel->gameObject().name, true, {}});
             }
         }
     }
-    const auto items = ad ? AdScreen::Items() : engine::ScreenReader::Read();
+    const auto items = ad      ? AdScreen::Items()
+                       : sheet ? PurchaseSheet::Items()
+                               : engine::ScreenReader::Read();
     for (const auto& item : items) view.Add(item);
     view.NumberButtons();
     return view;

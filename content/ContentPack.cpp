@@ -9,6 +9,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/ChapterScene.h"
+#include "content/scenes/EndOfContentScene.h"
 #include "content/scenes/HandOffScene.h"
 #include "engine/animation/TimelineAssetLoader.h"
 #include "engine/core/Debug.h"
@@ -38,7 +39,7 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
         ok = false;
     else if (chapters_) {
         for (const std::string& name : chapters_->sceneNames) {
-            if (pages_->Find(name) != nullptr) continue;
+            if (pages_->Find(name) != nullptr || name == kEndOfContentScene) continue;
             engine::Debug::LogError("Content error: chapter \"" + name +
                                     "\" of the chapter list has no page in " +
                                     (dataDir / "chapters.json").string());
@@ -183,6 +184,7 @@ engine::SceneCatalogue ContentPack::Scenes() const {
     catalogue.Register(kFirstScene, [this] { BuildBootScene(*this); });
     catalogue.Register(GameSceneManager::kLoadingScene, [] { BuildLoadingScene(); });
     for (const auto& [name, build] : handlers_.SideTrips()) catalogue.Register(name, build);
+    catalogue.Register(kEndOfContentScene, [this] { BuildEndOfContentScene(*this); });
     // The pages are read by Load, after the engine has the catalogue.
     catalogue.SetSource([this](std::string_view name) -> engine::SceneCatalogue::Builder {
         const ChapterPage* page = pages_ ? pages_->Find(name) : nullptr;

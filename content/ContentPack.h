@@ -24,6 +24,8 @@ public:
     ContentPack();
 
     static constexpr const char* kFirstScene = "Boot";
+    // Where the available story ends: the last entry of the chapter list, a scene of its own.
+    static constexpr const char* kEndOfContentScene = "ToBeContinued";
 
     static std::filesystem::path DefaultDataDir() { return STORY_CONTENT_DIR; }
 

@@ -20,6 +20,10 @@ struct GameSettings {
     std::string facebookURL;
     std::string tiktokURL;
     std::string appStoreURL;
+    // The end-of-content screen's support address and the maker's other game (an attribution
+    // link).
+    std::string supportMail;
+    std::string otherGameURL;
     // The advertisement SDK key (STORY_AD_SDK_KEY overrides it), unit ids and debug switch.
     AdSettings ads;
 
@@ -31,6 +35,8 @@ struct GameSettings {
             engine::RecordField{"facebookURL", &GameSettings::facebookURL},
             engine::RecordField{"tiktokURL", &GameSettings::tiktokURL},
             engine::RecordField{"appStoreURL", &GameSettings::appStoreURL},
+            engine::RecordField{"supportMail", &GameSettings::supportMail},
+            engine::RecordField{"otherGameURL", &GameSettings::otherGameURL},
             engine::RecordField{"ads", &GameSettings::ads}};
     }
 

@@ -32,6 +32,17 @@ bool OutgoingLink::IsAllowed(std::string_view url) {
     });
 }
 
+bool OutgoingLink::IsWebLink(std::string_view url) {
+    if (!Printable(url)) return false;
+    for (std::string_view scheme : {std::string_view("https://"), std::string_view("http://")}) {
+        if (StartsWithNoCase(url, scheme)) {
+            const std::string_view rest = url.substr(scheme.size());
+            return !rest.empty() && rest.front() != '/';
+        }
+    }
+    return false;
+}
+
 bool OutgoingLink::Open(std::string_view url, std::string_view purpose) {
     if (url.empty()) {
         engine::Debug::LogWarning("No " + std::string(purpose) + " link is configured");

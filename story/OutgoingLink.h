@@ -13,4 +13,7 @@ public:
     static bool Open(std::string_view url, std::string_view purpose);
     // "https:", "http:" or "mailto:", case-insensitive, with something after it.
     static bool IsAllowed(std::string_view url);
+    // An absolute web address: "https://" or "http://" (case-insensitive) and a host, nothing
+    // unprintable. Links that come from a download must pass this.
+    static bool IsWebLink(std::string_view url);
 };

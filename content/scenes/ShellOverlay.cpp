@@ -12,9 +12,7 @@
 #include "economy/ADPapawPanel.h"
 #include "economy/ClothTicketPanel.h"
 #include "economy/GemCountPanel.h"
-#include "economy/Gems100DiscountPanel.h"
-#include "economy/Gems180DiscountPanel.h"
-#include "economy/Gems180Panel.h"
+#include "economy/GemOfferPanel.h"
 #include "economy/IAPShopPanel.h"
 #include "economy/MoneyPanel.h"
 #include "economy/StarterPackPanel.h"
@@ -61,8 +59,6 @@ constexpr Vector2 kHeadUpSize{250, 110};
 constexpr float kHeadUpTop = 880;
 constexpr float kHeadUpSecondRow = 760;
 constexpr Vector2 kPopupSize{960, 1300};
-constexpr Vector2 kPopupButtonSize{500, 140};
-constexpr Vector2 kPopupButton{0, -450};
 constexpr Color kHeadUpColor{1, 1, 1, 0.9f};
 constexpr Color kPopupColor{1, 0.97f, 0.93f, 1};
 
@@ -108,18 +104,78 @@ Panel* HeadUp(UIManager& manager, GameObject* root, UIName name, Vector2 positio
     return AddPanel<Panel>(manager, object);
 }
 
-template <class Panel>
-Panel* Popup(UIManager& manager, GameObject* root, UIName name, const std::string& title,
-             const std::string& line) {
+GameObject* PopupObject(GameObject* root, UIName name, const std::string& title,
+                        const std::string& line) {
     GameObject* object = PanelObject(root, name, {0, 0}, kPopupSize, kPopupColor);
     UiBuild::Label("Title", object, {0, 520}, {880, 120}, title, 56);
     if (!line.empty()) UiBuild::Label("Text", object, {0, 300}, {880, 200}, line);
-    return AddPanel<Panel>(manager, object);
+    return object;
 }
 
-engine::Button* PopupButton(engine::Component* panel, const char* name, const std::string& label) {
-    return UiBuild::LabelledButton(name, &panel->gameObject(), kPopupButton, kPopupButtonSize,
-                                   label);
+template <class Panel>
+Panel* Popup(UIManager& manager, GameObject* root, UIName name, const std::string& title,
+             const std::string& line) {
+    return AddPanel<Panel>(manager, PopupObject(root, name, title, line));
+}
+
+// One offer popup: its panel, texts and how its controls are made.
+struct OfferRow {
+    UIName name;
+    const char* title;
+    const char* line;
+    OfferPopup* (*add)(GameObject* object);
+};
+
+template <class Panel, void (*Fill)(Panel&)>
+OfferPopup* AddOffer(GameObject* object) {
+    auto* panel = object->AddComponent<Panel>();
+    Fill(*panel);
+    return panel;
+}
+
+template <const GemOfferPanel::Offer& Which>
+OfferPopup* AddGemOffer(GameObject* object) {
+    auto* panel = object->AddComponent<GemOfferPanel>(Which);
+    EconomyPanels::FillGemOfferPanel(*panel);
+    return panel;
+}
+
+constexpr OfferRow kOffers[] = {
+    {UIName::StarterPackPanel, "Starter pack", "No more ads, 180 gems and 3 cloth tickets.",
+     &AddOffer<StarterPackPanel, &EconomyPanels::FillStarterPackPanel>},
+    {UIName::IAPShopPanel, "Gem shop", "Gems for choices, outfits and offers.",
+     &AddOffer<IAPShopPanel, &EconomyPanels::FillIAPShopPanel>},
+    {UIName::ClothTicketPanel, "Cloth tickets", "Unlock an outfit without watching an ad.",
+     &AddOffer<ClothTicketPanel, &EconomyPanels::FillClothTicketPanel>},
+    {UIName::Gems180Panel, "180 gems", "A bag of gems for the next choices.",
+     &AddGemOffer<GemOfferPanel::kGems180>},
+    {UIName::Gems180DiscountPanel, "180 gems, discounted", "Today only.",
+     &AddGemOffer<GemOfferPanel::kGems180Discount>},
+    {UIName::Gems100DiscountPanel, "100 gems, discounted", "Out of gems?",
+     &AddGemOffer<GemOfferPanel::kGems100Discount>},
+};
+
+// The offer popup of that name, from the table.
+OfferPopup* AddOffer(UIManager& manager, GameObject* root, UIName name) {
+    for (const OfferRow& row : kOffers) {
+        if (row.name != name) continue;
+        OfferPopup* offer = row.add(PopupObject(root, row.name, row.title, row.line));
+        manager.UIGroup.emplace_back(offer);
+        return offer;
+    }
+    return nullptr;
+}
+
+// The shop and the offers open from other panels (the bonus list, the out-of-gems router), so
+// they draw above every other panel.
+void RaiseOffers(GameObject* root) {
+    for (const OfferRow& row : kOffers) {
+        GameObject* offer = nullptr;
+        for (const auto& child : root->children()) {
+            if (child->name == UINameToString(row.name)) offer = child.get();
+        }
+        if (offer != nullptr) offer->transform().SetAsLastSibling();
+    }
 }
 
 // The sound switch: one button whose caption is the icon of the current state.
@@ -151,43 +207,21 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
     EconomyPanels::FillMoneyPanel(*money);
     Popup<GoRenovationPanel>(manager, root, UIName::GoRenovationPanel, "Renovation",
                              "Make the flat your own.");
-
-    auto* starter = Popup<StarterPackPanel>(manager, root, UIName::StarterPackPanel, "Starter pack",
-                                            "No more ads, 180 gems and 3 cloth tickets.");
-    starter->closeButton = UiBuild::LabelledButton("CloseButton", &starter->gameObject(),
-                                                   {380, 560}, {160, 100}, "Close");
-    starter->noThanks = PopupButton(starter, "NoThanksButton", "No thanks");
-    starter->closed = &LoadingScene::RunLoading;
+    AddOffer(manager, root, UIName::StarterPackPanel);
 
     auto* gems = AddPanel<GemCountPanel>(
         manager,
         PanelObject(root, UIName::GemCountPanel, {135, kHeadUpTop}, kHeadUpSize, kHeadUpColor));
     EconomyPanels::FillGemCountPanel(*gems);
-
-    auto* shop = Popup<IAPShopPanel>(manager, root, UIName::IAPShopPanel, "Gem shop",
-                                     "Gems for choices, outfits and offers.");
-    shop->closeButton = PopupButton(shop, "CloseButton", "Close");
-
-    auto* tickets =
-        Popup<ClothTicketPanel>(manager, root, UIName::ClothTicketPanel, "Cloth tickets",
-                                "Unlock an outfit without watching an ad.");
-    tickets->noThanksButton = PopupButton(tickets, "NoThanksButton", "No thanks");
-
-    auto* gems180 = Popup<Gems180Panel>(manager, root, UIName::Gems180Panel, "180 gems",
-                                        "A bag of gems for the next choices.");
-    gems180->noThanks = PopupButton(gems180, "NoThanksButton", "No thanks");
-
-    auto* gems180Discount = Popup<Gems180DiscountPanel>(manager, root, UIName::Gems180DiscountPanel,
-                                                        "180 gems, discounted", "Today only.");
-    gems180Discount->noThanks = PopupButton(gems180Discount, "NoThanksButton", "No thanks");
+    for (UIName offer : {UIName::IAPShopPanel, UIName::ClothTicketPanel, UIName::Gems180Panel,
+                         UIName::Gems180DiscountPanel}) {
+        AddOffer(manager, root, offer);
+    }
 
     StoryPanels::FillBonusEpisodePanel(
         *Popup<BonusEpisodePanel>(manager, root, UIName::BonusEpisodePanel, "Bonus episodes", ""),
         pack);
-
-    auto* gems100Discount = Popup<Gems100DiscountPanel>(manager, root, UIName::Gems100DiscountPanel,
-                                                        "100 gems, discounted", "Out of gems?");
-    gems100Discount->noThanks = PopupButton(gems100Discount, "NoThanksButton", "No thanks");
+    AddOffer(manager, root, UIName::Gems100DiscountPanel);
 
     HeadUp<ClothAndHandPanel>(manager, root, UIName::ClothAndHandPanel, {-405, kHeadUpSecondRow},
                               "Closet");
@@ -196,12 +230,7 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
     HeadUp<ADPapawPanel>(manager, root, UIName::ADPapawPanel, {405, kHeadUpSecondRow},
                          "Bonus coins");
     AddVolumePanel(manager, root);
-    // The shop and the offers open from other panels (the bonus list's crown offer, the
-    // out-of-gems router), so they draw above every other panel.
-    for (UIBase* offer : std::initializer_list<UIBase*>{starter, shop, tickets, gems180,
-                                                        gems180Discount, gems100Discount}) {
-        offer->transform().SetAsLastSibling();
-    }
+    RaiseOffers(root);
     // Fly-ins and the purchase-failed toast play over the offers that grant or sell.
     money->flyIns.itemParent->SetAsLastSibling();
     gems->flyIns.itemParent->SetAsLastSibling();

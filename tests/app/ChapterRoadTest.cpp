@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -195,9 +198,9 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
         EXPECT_EQ(game["gemCount"], 8);
         int played = 0;
         for (const Json& scene : records[copy]["AllSceneData"]["sceneDatas"]) {
-            const bool expected = scene["sceneName"] != "Chapter7" &&
-                                  scene["sceneName"] != "Chapter8" &&
-                                  scene["sceneName"] != "Chapter9";
+            const bool expected =
+                scene["sceneName"] != "Chapter7" && scene["sceneName"] != "Chapter8" &&
+                scene["sceneName"] != "Chapter9" && scene["sceneName"] != "ToBeContinued";
             EXPECT_EQ(scene["isPlay"], expected) << scene.dump();
             played += scene["isPlay"] == true;
         }
@@ -267,6 +270,138 @@ TEST_F(ChapterRoadTest, TheFirstChapterSpeaksThaiOnAThaiPhone) {
     const auto labels = Labels(answers[script.Line("heroine")]["screen"], "Dialogue UI");
     EXPECT_EQ(labels,
               (std::vector<std::string>{"ลิเร", "ฉันเพิ่งมาถึง ทุกอย่างใหญ่กว่าในรูปเยอะเลย", "Continue"}));
+}
+
+// The gem shop from the counter's "+": a pack bought on the purchase sheet, one cancelled, one
+// refused offline without a sheet.
+TEST_F(ChapterRoadTest, GemPacksAreBoughtCancelledAndRefusedOfflineThroughThePurchaseSheet) {
+    Script script;
+    script.Tap("Open debug");
+    script.Tap("03:Chapter3");
+    script.Tap("Overlay/GemCountPanel/OpenIAPShopPanel");
+    script.Screen("shop");
+    script.Tap("Overlay/IAPShopPanel/SPackButton");
+    script.Screen("sheet");
+    script.Tap("Buy");
+    script.Screen("bought");
+    script.Tap("Overlay/IAPShopPanel/SPackButton");
+    script.Tap("Cancel");
+    script.Screen("cancelled");
+    script.Add({{"network", false}});
+    script.Tap("Overlay/IAPShopPanel/SPackButton");
+    script.Screen("offline");
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+
+    const Json& shop = answers[script.Line("shop")]["screen"];
+    EXPECT_TRUE(shop["paused"]);
+    const auto shopLabels = Labels(shop, "IAPShopPanel");
+    EXPECT_NE(std::find(shopLabels.begin(), shopLabels.end(), "90 gems | $0.99"), shopLabels.end())
+        << shop.dump();
+    EXPECT_EQ(Labels(answers[script.Line("sheet")]["screen"], "PurchaseSheet"),
+              (std::vector<std::string>{"Purchase", "KRV_GEM_90", "$0.99", "Buy", "Cancel"}));
+    for (const char* moment : {"bought", "cancelled", "offline"}) {
+        SCOPED_TRACE(moment);
+        const Json& screen = answers[script.Line(moment)]["screen"];
+        EXPECT_EQ(screen["counters"]["gems"], 90);
+        EXPECT_TRUE(Shows(screen, "IAPShopPanel")) << "the shop stays open";
+    }
+    std::vector<std::string> results;
+    for (const Json& result : Traced(work, "store.purchase_result")) {
+        results.push_back(result["status"].get<std::string>() + " " +
+                          result["message"].get<std::string>());
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{
+                           "Success ", "Cancelled The player cancelled the purchase",
+                           "Failed The store cannot be reached: no network connection"}));
+    EXPECT_EQ(Traced(work, "analytics.business").size(), 1u);
+    EXPECT_EQ(Traced(work, "attribution.purchase").size(), 1u);
+    EXPECT_EQ(Traced(work, "platform.event").back()["name"], "purchase");
+}
+
+// The starter pack between chapters at level 8: bought, it turns the advertisements off, the
+// banner goes, and the store remembers it for a fresh save on the same install; declined on
+// another save, the road goes on with advertisements.
+TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
+    Script buy;
+    buy.Tap("Open debug");
+    buy.Tap("08:Chapter7");
+    buy.Screen("offer");
+    buy.Tap("Overlay/StarterPackPanel/BuyButton");
+    buy.Tap("Buy");
+    buy.Screen("after");
+    buy.Mark("records");
+    buy.Add({{"records", true}});
+    const std::vector<Json> answers = Play(buy);
+    ASSERT_EQ(answers.size(), buy.Size());
+    const Json& offer = answers[buy.Line("offer")]["screen"];
+    EXPECT_EQ(offer["scene"], "Loading");
+    // The countdown runs on real time while the offer waits (the game's idle waits up to 120 s).
+    const auto offerLabels = Labels(offer, "StarterPackPanel");
+    EXPECT_TRUE(std::any_of(offerLabels.begin(), offerLabels.end(), [](const std::string& label) {
+        return std::regex_match(label, std::regex("00:(29|28):[0-5][0-9]"));
+    })) << offer.dump();
+    const Json& after = answers[buy.Line("after")]["screen"];
+    EXPECT_EQ(after["scene"], "Chapter7") << "closing the offer lets the chapter load";
+    EXPECT_EQ(after["counters"]["gems"], 180);
+    EXPECT_EQ(after["counters"]["clothTickets"], 3);
+    EXPECT_EQ(answers[buy.Line("records")]["records"]["saved"]["GameData"]["isNoADS"], true);
+    EXPECT_FALSE(Traced(work, "ads.banner.hide").empty());
+    std::vector<std::string> funnel;
+    for (const Json& event : Traced(work, "analytics.design")) {
+        const std::string id = event["id"];
+        if (id.find("KRV_Starter") != std::string::npos) funnel.push_back(id);
+    }
+    EXPECT_EQ(funnel, (std::vector<std::string>{"noAds_Show_KRV_Starter", "noAds_Click_KRV_Starter",
+                                                "noAds_Purchased_KRV_Starter"}));
+
+    // A fresh save on the same install: the store's own memory owns the pack.
+    std::filesystem::remove(save / "prefs.db");
+    std::filesystem::remove(save / "prefs.db-wal");
+    std::filesystem::remove(save / "prefs.db-shm");
+    Script restart;
+    restart.Idle();
+    restart.Add({{"records", true}});
+    const std::vector<Json> again = Play(restart);
+    EXPECT_EQ(again.back()["records"]["memory"]["GameData"]["isNoADS"], true);
+    EXPECT_EQ(again.back()["records"]["memory"]["GameData"]["gemCount"], 0);
+
+    testing_support::TempFolder other;
+    Script decline;
+    decline.Tap("Open debug");
+    decline.Tap("08:Chapter7");
+    decline.Tap("Overlay/StarterPackPanel/NoThanksButton");
+    decline.Screen("declined");
+    decline.Add({{"records", true}});
+    const GameProcess run =
+        GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = run.Lines();
+    const Json declined = Json::parse(lines.at(decline.Line("declined")))["screen"];
+    EXPECT_EQ(declined["scene"], "Chapter7");
+    EXPECT_EQ(Json::parse(lines.back())["records"]["memory"]["GameData"]["isNoADS"], false);
+}
+
+// Where the chapter list ends: the end-of-content screen, and its continue button ends the
+// chapter with the level-complete panel.
+TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChapter) {
+    Script script;
+    script.Tap("Open debug");
+    script.Tap("11:ToBeContinued");
+    script.Tap("Overlay/StarterPackPanel/NoThanksButton");  // level 11 offers the pack too
+    script.Screen("end");
+    script.Tap("ToBeContinued/ContinueButton");
+    script.Screen("continued");
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+    const Json& end = answers[script.Line("end")]["screen"];
+    EXPECT_EQ(end["scene"], "ToBeContinued");
+    const auto labels = Labels(end, "ToBeContinued");
+    for (const char* label : {"To be continued...", "More stories", "Write to us", "Our other game",
+                              "Buy us a coffee", "Continue"}) {
+        EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+    }
+    EXPECT_TRUE(Shows(answers[script.Line("continued")]["screen"], "GameWinsPanle"));
 }
 
 }  // namespace

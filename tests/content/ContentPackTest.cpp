@@ -188,8 +188,8 @@ protected:
 };
 
 // The whole main line once round (the pages without their conversations): every chapter scene
-// of the list in order, each with its own page, the starter-pack offer at levels 8 and 11, and back
-// to the first chapter at level 11.
+// of the list in order, each with its own page, the starter-pack offer at levels 8 and 11, the
+// end-of-content screen last, and back to the first chapter at level 12.
 TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
     WithoutConversations();
     store.SetInt("AppStoreReview", 1);  // the store-review prompt was answered before
@@ -199,8 +199,15 @@ TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
     std::set<std::string> titles;
     for (std::size_t i = 0; i < names.size(); ++i) {
         ASSERT_EQ(SceneName(), names[i]);
-        titles.insert(pack.Pages()->Find(names[i])->title);
-        EXPECT_TRUE(Shows(pack.Pages()->Find(names[i])->title)) << names[i];
+        if (names[i] == ContentPack::kEndOfContentScene) {
+            ASSERT_EQ(i + 1, names.size()) << "the end of the available story comes last";
+            engine->Step(30);
+            EXPECT_TRUE(Shows("To be continued..."));
+            Press("ToBeContinued/ContinueButton");
+        } else {
+            titles.insert(pack.Pages()->Find(names[i])->title);
+            EXPECT_TRUE(Shows(pack.Pages()->Find(names[i])->title)) << names[i];
+        }
         FinishChapter(names[i]);
         ASSERT_TRUE(engine->RunUntil([&] { return SceneName() == "Loading"; }, kMaxFrames));
         const int level = DataManager::_gameData->level;
@@ -215,11 +222,11 @@ TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
             [&] { return SceneName() == next && PanelOpen(UIName::LevelPanel); }, kMaxFrames))
             << "after " << names[i] << " at level " << level;
     }
-    EXPECT_EQ(titles.size(), names.size()) << "every chapter page is distinct";
+    EXPECT_EQ(titles.size(), names.size() - 1) << "every chapter page is distinct";
     EXPECT_EQ(DataManager::_gameData->level, static_cast<int>(names.size()) + 1);
     EXPECT_EQ(DataManager::_gameData->sceneIndex, 0);
     EXPECT_TRUE(PanelOpen(UIName::GemCountPanel));
-    EXPECT_NE(store.GetString("GameData")->find("\"level\":11"), std::string::npos);
+    EXPECT_NE(store.GetString("GameData")->find("\"level\":12"), std::string::npos);
 }
 
 TEST_F(ContentDataTest, AChapterAddedInDataPlaysWithoutRebuilding) {

@@ -48,8 +48,8 @@ TEST(StoreConfigTest, ProblemsAreNamedByTheirPlaceInTheFile) {
         ASSERT_TRUE(engine::Files::WriteAllText(folder / "store.json", c.text));
         engine::LogCapture log;
         EXPECT_FALSE(StoreConfig::Load(folder / "store.json"));
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, (folder / "store.json").string() + ": " +
-                                                              c.problem));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 (folder / "store.json").string() + ": " + c.problem));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/sdk/Sdks.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
+#include "support/DesignEvents.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
 
@@ -31,13 +32,7 @@ public:
     int shows = 0;
 };
 
-std::vector<std::string> DesignEvents() {
-    std::vector<std::string> names;
-    for (const auto& call : Sdks::Calls().Calls("analytics.design")) {
-        names.push_back(call.args["id"].get<std::string>());
-    }
-    return names;
-}
+using testing_support::DesignEvents;
 
 // The three offer panels under an initialised panel manager, and the purchase controller.
 class ABCeTest : public testing_support::GameFixture {

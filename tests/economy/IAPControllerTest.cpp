@@ -15,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
 #include "shell/base/save/DataManager.h"
+#include "support/DesignEvents.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
 
@@ -47,13 +48,7 @@ std::vector<ProductDefinition> StoreConfiguration() {
     return products;
 }
 
-std::vector<std::string> DesignEvents() {
-    std::vector<std::string> names;
-    for (const auto& call : Sdks::Calls().Calls("analytics.design")) {
-        names.push_back(call.args["id"].get<std::string>());
-    }
-    return names;
-}
+using testing_support::DesignEvents;
 
 nlohmann::json SavedGame() {
     return nlohmann::json::parse(engine::PlayerPrefs::GetString("GameData", "{}"));

@@ -302,7 +302,8 @@ TEST_F(LevelEndPanelsTest, EpisodeButtonUnlocksAtFifteenCrownsFromLevelFive) {
     EXPECT_FALSE(Open(UIName::BonusEpisodePanel));
     EXPECT_EQ(wins->failedToast.failedImageItems.size(), 0u) << "the toast copy is out";
     engine.RunFor(1.2);
-    EXPECT_EQ(wins->failedToast.failedImageItems.size(), 1u) << "and back once played, also with time stopped";
+    EXPECT_EQ(wins->failedToast.failedImageItems.size(), 1u)
+        << "and back once played, also with time stopped";
     wins->Hide();
 
     Game().crown = 15;
