@@ -1,6 +1,7 @@
 #include "content/StaticResets.h"
 
 #include "economy/ADTool.h"
+#include "economy/ClothTicketPanel.h"
 #include "economy/GARemoteConfigsManager.h"
 #include "economy/GemCountPanel.h"
 #include "economy/IAPController.h"
@@ -53,6 +54,7 @@ void InstallStaticResets() {
         &GARemoteConfigsManager::ResetStatics,
         &IAPController::ResetStatics,
         &GemCountPanel::ResetStatics,
+        &ClothTicketPanel::ResetStatics,
         &MAXSDK::ResetStatics,
         &DialogueADAction::ResetStatics,
         &AppStoreReview::AppStoreReviewManager::ResetStatics,

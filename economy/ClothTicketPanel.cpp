@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "engine/core/Statics.h"
 #include "engine/localization/LocalizationTable.h"
 #include "engine/sdk/Sdks.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 
-namespace {
-const bool kReset = engine::Statics::OnReset([] { ClothTicketPanel::isOpenIAP = false; });
-}  // namespace
+void ClothTicketPanel::ResetStatics() {
+    isOpenIAP = false;
+}
 
 void ClothTicketPanel::Init() {
     if (getButton) getButton->onClick.Add(this, [this] { GetButton(); });

@@ -19,6 +19,9 @@ public:
     // closing.
     static inline bool isOpenIAP = false;
 
+    // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
+    static void ResetStatics();
+
     engine::Handle<engine::Text> clothTicketCount;
     engine::Handle<engine::Button> getButton;
     engine::Handle<engine::Button> noThanksButton;

@@ -56,8 +56,9 @@ engine::Routine StarterPackPanel::CountDownWait() {
     int remaining = kCountdownSeconds;
     if (timeText) timeText->text = TimeText(remaining);
     while (remaining > 0) {
-        // Real time: the countdown runs on while the offer holds the game paused.
-        co_await engine::Wait::SecondsRealtime(1);
+        // Real time: the countdown runs on while the offer holds the game paused. Its ticks
+        // only redraw the text, so a front-end waiting for the player need not wait for them.
+        co_await engine::Wait::TickRealtime(1);
         --remaining;
         if (timeText) timeText->text = TimeText(remaining);
     }

@@ -14,6 +14,9 @@ enum class WaitKind {
     NextFrame,
     ScaledSeconds,
     UnscaledSeconds,
+    // Unscaled seconds for a routine that only refreshes what is shown (a countdown): its
+    // wake-ups keep nothing busy, so the engine counts as idle while it waits.
+    UnscaledTick,
     FixedStep,
     Condition,
     Child
@@ -105,6 +108,11 @@ inline Awaiter Seconds(double seconds) {
 // Unscaled time: runs on while the game is paused.
 inline Awaiter SecondsRealtime(double seconds) {
     return {WaitKind::UnscaledSeconds, seconds, {}};
+}
+// Unscaled time, for a display that only refreshes (a countdown text): the engine's idle test
+// does not count the wait as work to come.
+inline Awaiter TickRealtime(double seconds) {
+    return {WaitKind::UnscaledTick, seconds, {}};
 }
 inline Awaiter NextFrame() {
     return {WaitKind::NextFrame, 0, {}};

@@ -89,6 +89,7 @@ void RoutineScheduler::AfterSuspend(Entry& entry) {
             entry.deadline = clock_.GameTime() + promise.duration;
             break;
         case WaitKind::UnscaledSeconds:
+        case WaitKind::UnscaledTick:
             entry.deadline = clock_.UnscaledTime() + promise.duration;
             break;
         case WaitKind::Child: {
@@ -157,6 +158,7 @@ bool RoutineScheduler::Due(const Entry& entry) const {
         case WaitKind::ScaledSeconds:
             return clock_.GameTime() + 1e-9 >= entry.deadline;
         case WaitKind::UnscaledSeconds:
+        case WaitKind::UnscaledTick:
             return clock_.UnscaledTime() + 1e-9 >= entry.deadline;
         case WaitKind::Condition:
             return entry.handle.promise().condition();
@@ -221,6 +223,7 @@ bool RoutineScheduler::HasWorkWithin(double seconds) const {
             case WaitKind::UnscaledSeconds:
                 if (entry->deadline - clock_.UnscaledTime() <= seconds) return true;
                 break;
+            case WaitKind::UnscaledTick:
             case WaitKind::Condition:
             case WaitKind::Child:
                 break;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -336,11 +335,10 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
     ASSERT_EQ(answers.size(), buy.Size());
     const Json& offer = answers[buy.Line("offer")]["screen"];
     EXPECT_EQ(offer["scene"], "Loading");
-    // The countdown runs on real time while the offer waits (the game's idle waits up to 120 s).
+    // The countdown's ticks do not keep the game busy: idle stops once the offer is open.
     const auto offerLabels = Labels(offer, "StarterPackPanel");
-    EXPECT_TRUE(std::any_of(offerLabels.begin(), offerLabels.end(), [](const std::string& label) {
-        return std::regex_match(label, std::regex("00:(29|28):[0-5][0-9]"));
-    })) << offer.dump();
+    EXPECT_NE(std::find(offerLabels.begin(), offerLabels.end(), "00:30:00"), offerLabels.end())
+        << offer.dump();
     const Json& after = answers[buy.Line("after")]["screen"];
     EXPECT_EQ(after["scene"], "Chapter7") << "closing the offer lets the chapter load";
     EXPECT_EQ(after["counters"]["gems"], 180);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "economy/ADTool.h"
+#include "economy/ClothTicketPanel.h"
 #include "economy/GARemoteConfigsManager.h"
+#include "economy/GemCountPanel.h"
 #include "economy/MAXSDK.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLog.h"
@@ -102,6 +104,10 @@ const std::vector<StaticState> kStates = {
      }},
     {"store readiness", [] { MAXSDK::isStoreInitialized = [] { return true; }; },
      [] { return Flag(static_cast<bool>(MAXSDK::isStoreInitialized)); }},
+    {"purchase-failed toast", [] { GemCountPanel::purchaseFailed = [] {}; },
+     [] { return Flag(static_cast<bool>(GemCountPanel::purchaseFailed)); }},
+    {"ticket detour", [] { ClothTicketPanel::isOpenIAP = true; },
+     [] { return Flag(ClothTicketPanel::isOpenIAP); }},
     {"conversation bridge", [] { DialogueADAction::ClickButton = [] {}; },
      [] { return Flag(static_cast<bool>(DialogueADAction::ClickButton)); }},
     {"parked load", [] { LoadingScene::loading = [] {}; },

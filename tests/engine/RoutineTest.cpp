@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/Hook.h"
 #include "support/TestEngine.h"
 
@@ -192,6 +193,31 @@ TEST(Handle, SingletonHandleOutlivingItsObjectReadsAsGone) {
     }
     EXPECT_FALSE(instance);
     EXPECT_EQ(instance.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+Routine Ticks(int& count) {
+    for (;;) {
+        co_await Wait::TickRealtime(1);
+        ++count;
+    }
+}
+
+// A countdown's ticks run on while the game is paused, and keep nothing busy: the engine is
+// idle between them, unlike an ordinary wait of the same length.
+TEST_F(RoutineTest, ADisplayTickRunsOnUnscaledTimeWithoutKeepingTheEngineBusy) {
+    int ticks = 0;
+    engine::Time::SetTimeScale(0);
+    host->StartCoroutine(Ticks(ticks));
+    engine.Step();
+    EXPECT_TRUE(engine->IdleFor(2));
+    engine.RunFor(3);
+    EXPECT_EQ(ticks, 3);
+    host->StartCoroutine(Timed(log, true, 1));
+    EXPECT_FALSE(engine->IdleFor(2)) << "a plain real-time wait is work to come";
 }
 
 }  // namespace
