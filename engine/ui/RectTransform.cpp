@@ -110,13 +110,18 @@ void RectTransform::LayoutChain() {
 }
 
 void RectTransform::UpdateLayout() {
-    // A root canvas follows the screen (and a plain parent's placement) at every pass.
+    Canvas* root = parts_.canvas;
+    // A root under a plain object follows that object's placement at every pass.
+    if (!layoutDirty_ && !childDirty_ && parent() == nullptr && root != nullptr &&
+        root->ScaleCurrent()) {
+        return;
+    }
     Layout();
     const Rect now = ComputeRect();
     const bool changed = !(now == rect_);
     rect_ = now;
     layoutDirty_ = false;
-    if (Canvas* root = parts_.canvas) root->MarkLaidOut();
+    if (root != nullptr) root->MarkLaidOut();
     if (changed || childDirty_) {
         childDirty_ = false;
         UpdateChildren(changed);
