@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/dialogue/DialogueDatabaseLoader.h"
 #include "engine/dialogue/DialogueManager.h"
 #include "engine/dialogueui/DialogueDriver.h"
@@ -82,11 +83,8 @@ constexpr const char* kLoop = R"({
   ]}]
 })";
 
-// One turn of a chapter: the line is continued, the menu of a plain, an advertisement and a
-// gem choice is built (buttons from the pool, coloured, priced), and the plain one is taken,
-// which shows the next line.
-void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
-    testing_support::TestEngine engine;
+// The loop conversation on the game's standard interface and menu, started at its line.
+void StartLoop(testing_support::TestEngine& engine) {
     engine::DialogueManager::SetDatabase(
         engine::DialogueDatabaseLoader::LoadText(kLoop, "loop.json").database);
     StandardUIMenuPanel* menu = story_testing::BuildGameMenu();
@@ -96,6 +94,14 @@ void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
         {{0.5f, 0.3f, 0.7f, 1}, {0, 0, 0, 0.5f}}};
     engine.Step();
     engine::DialogueManager::StartConversation("Loop");
+}
+
+// One turn of a chapter: the line is continued, the menu of a plain, an advertisement and a
+// gem choice is built (buttons from the pool, coloured, priced), and the plain one is taken,
+// which shows the next line.
+void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
+    testing_support::TestEngine engine;
+    StartLoop(engine);
     for (auto _ : state) {
         if (!engine::DialogueDriver::Continue() || !engine::DialogueDriver::Choose(0)) {
             state.SkipWithError("the conversation did not advance");
@@ -104,5 +110,32 @@ void BM_AdvanceOneLineAndItsMenuOfThreeResponses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AdvanceOneLineAndItsMenuOfThreeResponses)->Unit(benchmark::kMicrosecond);
+
+// Frames of a running conversation: in one the line is continued and the menu shown, in the
+// next the plain response is taken and the line shown again. Counts the heap allocations of a
+// frame (the bar is a handful).
+void BM_RunningConversationFrame(benchmark::State& state) {
+    testing_support::TestEngine engine;
+    StartLoop(engine);
+    engine.Step();
+    const std::uint64_t before = bench_support::Allocations();
+    for (auto _ : state) {
+        if (!engine::DialogueDriver::Continue()) {
+            state.SkipWithError("the conversation did not advance");
+            break;
+        }
+        engine.Step();
+        if (!engine::DialogueDriver::Choose(0)) {
+            state.SkipWithError("the conversation did not advance");
+            break;
+        }
+        engine.Step();
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench_support::Allocations() - before) /
+        static_cast<double>(2 * state.iterations());
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_RunningConversationFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

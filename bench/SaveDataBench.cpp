@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "bench/DiskSync.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "shell/base/save/DataManager.h"
@@ -11,7 +14,21 @@
 
 namespace {
 
-// A save point of fresh records into a SQLite file, durable commit included.
+// Bytes this process has handed to write calls so far.
+std::uint64_t WrittenBytes() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uint64_t value = 0;
+        io >> value;
+        if (key == "wchar:") return value;
+    }
+    return 0;
+}
+
+// A save point into the SQLite file with a changed record each time, so each one is a durable
+// commit. `ratio_to_raw` compares it with one raw write and sync of as many bytes in the same
+// folder, measured in the same run (the bar is 3): the disk's own sync time varies a lot on a
+// shared machine, the ratio much less.
 void BM_SaveDataToSqliteFile(benchmark::State& state) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("story-bench-" + std::to_string(::getpid()));
@@ -19,11 +36,28 @@ void BM_SaveDataToSqliteFile(benchmark::State& state) {
     auto store = engine::SqlitePreferenceStore::Open(folder / "prefs.db");
     engine::PlayerPrefs::Install(store.get());
     DataManager::ReadData();
-    for (auto _ : state) DataManager::SaveData();
+    DataManager::SaveData();  // the records exist, as after a first start
+    const std::uint64_t bytesBefore = WrittenBytes();
+    const std::uint64_t syncsBefore = bench_support::Syncs();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        ++DataManager::_gameData->money;
+        DataManager::SaveData();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double saves = static_cast<double>(state.iterations());
+    const double bytes = static_cast<double>(WrittenBytes() - bytesBefore) / saves;
+    const double raw = bench_support::DurableWriteSeconds(folder, static_cast<std::size_t>(bytes));
+    state.counters["bytes_per_save"] = bytes;
+    state.counters["syncs_per_save"] =
+        static_cast<double>(bench_support::Syncs() - syncsBefore) / saves;
+    state.counters["raw_write_sync_us"] = raw * 1e6;
+    state.counters["ratio_to_raw"] = raw > 0 ? seconds / saves / raw : 0;
     engine::PlayerPrefs::Install(nullptr);
     store.reset();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveDataToSqliteFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveDataToSqliteFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -16,25 +16,23 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-constexpr auto kRect = GameObject::TransformKind::Rect;
-
 // 20 panels of 24 buttons each, 500 graphics in all, on one scaled canvas; every panel has a
 // canvas group and a slightly different place, so the walk does the work of a real overlay.
 void BuildOverlay(int& clicks) {
-    GameObject* canvas = GameObject::Create("Overlay", nullptr, kRect);
+    GameObject* canvas = GameObject::Create<RectTransform>("Overlay", nullptr);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
     canvas->AddComponent<engine::GraphicRaycaster>();
     for (int p = 0; p < 20; ++p) {
-        GameObject* panel = GameObject::Create("Panel", &canvas->transform(), kRect);
+        GameObject* panel = GameObject::Create<RectTransform>("Panel", &canvas->transform());
         RectTransform::Of(*panel)->FillParent();
         RectTransform::Of(*panel)->SetAnchoredPosition({static_cast<float>(p), 0});
         panel->AddComponent<engine::Image>()->raycastTarget = p == 0;
         panel->AddComponent<engine::CanvasGroup>();
         for (int b = 0; b < 24; ++b) {
-            GameObject* object = GameObject::Create("Button", &panel->transform(), kRect);
+            GameObject* object = GameObject::Create<RectTransform>("Button", &panel->transform());
             RectTransform* rect = RectTransform::Of(*object);
-            rect->sizeDelta = {160, 120};
+            rect->SetSizeDelta({160, 120});
             rect->SetAnchoredPosition({-400.0f + 200.0f * static_cast<float>(b % 5),
                                        -700.0f + 250.0f * static_cast<float>(b / 5)});
             object->AddComponent<engine::Image>();

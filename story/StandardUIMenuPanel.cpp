@@ -81,7 +81,7 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>
             engine::Debug::LogWarning("Gem choice \"" + response.text + "\": price \"" + value +
                                       "\" is not a whole number; it costs 0");
         }
-        if (auto* gem = dynamic_cast<StandardUIResponseButton_Gem*>(button)) {
+        if (auto* gem = engine::ComponentAs<StandardUIResponseButton_Gem>(*button)) {
             gem->SetGemCount(price.value_or(0));
         }
     }
@@ -136,7 +136,7 @@ void StandardUIMenuPanel::SetResponseButton(engine::DialogueResponseButton& butt
                                             const engine::Response& response,
                                             engine::DialogueUI* target, int buttonNumber) {
     engine::DialogueMenuPanel::SetResponseButton(button, response, target, buttonNumber);
-    auto* own = dynamic_cast<StandardUIResponseButton*>(&button);
+    auto* own = engine::ComponentAs<StandardUIResponseButton>(button);
     if (own == nullptr) return;
     if (const ButtonColor* color = ColorFor(response)) {
         own->SetButtonColor(color->buttonColor, color->shadowColor);

@@ -40,13 +40,12 @@ const std::vector<ButtonColor> kButtonColors = {
 // A text of its own at the right end of a response button.
 engine::Text* Mark(GameObject& button, const std::string& name, float fromRight,
                    const std::string& caption) {
-    GameObject* object =
-        GameObject::Create(name, &button.transform(), GameObject::TransformKind::Rect);
+    GameObject* object = GameObject::Create<engine::RectTransform>(name, &button.transform());
     engine::RectTransform* rect = engine::RectTransform::Of(*object);
-    rect->anchorMin = {1, 0};
-    rect->anchorMax = {1, 1};
-    rect->pivot = {1, 0.5f};
-    rect->sizeDelta = {kMarkWidth, 0};
+    rect->SetAnchorMin({1, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({1, 0.5f});
+    rect->SetSizeDelta({kMarkWidth, 0});
     rect->SetAnchoredPosition({-fromRight, 0});
     auto* text = object->AddComponent<engine::Text>(caption);
     text->raycastTarget = false;

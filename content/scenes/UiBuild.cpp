@@ -9,12 +9,11 @@
 namespace UiBuild {
 
 namespace {
-constexpr auto kRect = engine::GameObject::TransformKind::Rect;
 constexpr engine::Color kButtonColor{0.95f, 0.85f, 0.9f, 1};
 }  // namespace
 
 engine::GameObject* Canvas(const std::string& name, int sortingOrder) {
-    engine::GameObject* object = engine::GameObject::Create(name, nullptr, kRect);
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name, nullptr);
     object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -25,15 +24,17 @@ engine::GameObject* Canvas(const std::string& name, int sortingOrder) {
 
 engine::GameObject* Rect(const std::string& name, engine::GameObject* parent,
                          engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent->transform(), kRect);
+    engine::GameObject* object =
+        engine::GameObject::Create<engine::RectTransform>(name, &parent->transform());
     engine::RectTransform* rect = engine::RectTransform::Of(*object);
-    rect->sizeDelta = size;
+    rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return object;
 }
 
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent->transform(), kRect);
+    engine::GameObject* object =
+        engine::GameObject::Create<engine::RectTransform>(name, &parent->transform());
     engine::RectTransform::Of(*object)->FillParent();
     return object;
 }

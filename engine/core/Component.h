@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ComponentClass;
 class GameObject;
 class Transform;
 
@@ -55,8 +56,11 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend T* ComponentAs(Component& component);
 
     GameObject* gameObject_ = nullptr;
+    const ComponentClass* class_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -149,28 +149,42 @@ void Engine::Disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
     live_[component.slot_] = nullptr;
+    ++liveHoles_;
     component.OnDisable();
 }
 
+Engine::WalkScope::WalkScope(Engine& engine)
+    : walk([&engine]() -> Walk& {
+          if (engine.walkDepth_ == engine.walks_.size()) {
+              engine.walks_.push_back(std::make_unique<Walk>());
+          }
+          Walk& next = *engine.walks_[engine.walkDepth_++];
+          next.stack.clear();
+          next.order.clear();
+          return next;
+      }()),
+      engine_(engine) {}
+
 void Engine::OnHierarchyActivated(GameObject& object) {
-    // Pre-order: an object's components before its children's.
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{&object};
+    // Pre-order: an object's components before its children's. Held by handle: callbacks may
+    // destroy what comes later.
+    WalkScope scope(*this);
+    auto& [stack, order] = scope.walk;
+    stack.push_back(&object);
     while (!stack.empty()) {
         GameObject* current = stack.back();
         stack.pop_back();
         if (!current->activeSelf_) continue;
-        order.push_back(current);
+        order.emplace_back(current);
         for (auto it = current->children_.rbegin(); it != current->children_.rend(); ++it) {
             stack.push_back(it->get());
         }
     }
     if (buildDepth_ > 0) {
-        for (GameObject* current : order) deferredActivation_.emplace_back(current);
+        deferredActivation_.insert(deferredActivation_.end(), order.begin(), order.end());
         return;
     }
-    std::vector<Handle<GameObject>> handles(order.begin(), order.end());
-    for (const auto& handle : handles) {
+    for (const auto& handle : order) {
         GameObject* current = handle.Get();
         if (current == nullptr || !current->activeInHierarchy()) continue;
         for (std::size_t c = 0; c < current->components_.size(); ++c) {
@@ -180,7 +194,9 @@ void Engine::OnHierarchyActivated(GameObject& object) {
 }
 
 void Engine::OnHierarchyDeactivated(GameObject& object) {
-    std::vector<GameObject*> stack{&object};
+    WalkScope scope(*this);
+    std::vector<GameObject*>& stack = scope.walk.stack;
+    stack.push_back(&object);
     while (!stack.empty()) {
         GameObject* current = stack.back();
         stack.pop_back();
@@ -281,6 +297,8 @@ void Engine::RunSystems(FramePhase phase) {
 }
 
 void Engine::Compact() {
+    if (liveHoles_ == 0) return;
+    liveHoles_ = 0;
     std::size_t next = 0;
     for (Component* component : live_) {
         if (component == nullptr) continue;

@@ -109,6 +109,24 @@ private:
     void RunSystems(FramePhase phase);
     void Compact();
 
+    // Lists for the activation walks, one set per nesting level (a callback may activate or
+    // deactivate more), kept so that a steady frame allocates nothing.
+    struct Walk {
+        std::vector<GameObject*> stack;
+        std::vector<Handle<GameObject>> order;
+    };
+    class WalkScope {
+    public:
+        explicit WalkScope(Engine& engine);
+        ~WalkScope() { --engine_.walkDepth_; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+        Walk& walk;
+
+    private:
+        Engine& engine_;
+    };
+
     static Engine* current_;
 
     FrameClock clock_;
@@ -119,6 +137,10 @@ private:
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     std::unordered_map<std::type_index, FrameSystem*> systemsByType_;
     std::vector<Component*> live_;
+    // Slots of live_ emptied by a disable since the last compaction.
+    std::size_t liveHoles_ = 0;
+    std::vector<std::unique_ptr<Walk>> walks_;
+    std::size_t walkDepth_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> pendingObjectDestroys_;
     std::vector<Handle<Component>> pendingComponentDestroys_;

@@ -6,17 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-GameObject::GameObject(std::string objectName, TransformKind kind) : name(std::move(objectName)) {
-    std::unique_ptr<Transform> transform;
-    if (kind == TransformKind::Rect)
-        transform = std::make_unique<RectTransform>();
-    else
-        transform = std::make_unique<Transform>();
+GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transform)
+    : name(std::move(objectName)) {
     transform->gameObject_ = this;
+    transform->class_ = ComponentClass::Of(*transform);
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -27,9 +23,10 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-GameObject* GameObject::Create(std::string name, Transform* parent, TransformKind kind) {
+GameObject* GameObject::Create(std::string name, Transform* parent,
+                               std::unique_ptr<Transform> transform) {
     Engine& engine = Engine::Current();
-    std::unique_ptr<GameObject> object(new GameObject(std::move(name), kind));
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
     GameObject* raw = object.get();
     if (parent != nullptr) {
         GameObject& owner = parent->gameObject();
@@ -41,11 +38,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, TransformKin
         raw->scene_ = &scene;
         scene.roots_.push_back(std::move(object));
     }
-    // An interface element starts laid out in its parent's rectangle, so every view of its
-    // position agrees from the first moment.
-    if (kind == TransformKind::Rect) {
-        static_cast<RectTransform&>(*raw->transform_).ForceUpdateRectTransforms();
-    }
+    raw->transform_->OnTransformParentChanged();
     return raw;
 }
 
@@ -70,6 +63,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->class_ = ComponentClass::Of(*raw);
     components_.push_back(std::move(component));
     Engine::Current().OnAttached(*raw);
     return raw;

@@ -15,16 +15,20 @@ class Component;
 class Scene;
 class Transform;
 
+// The component as a T, or null when it is none; a dynamic_cast without its cost (ComponentClass).
+template <class T>
+T* ComponentAs(Component& component);
+
 // A named node of a scene: an active flag, a tag, a layer, a transform and components.
 // A game object owns its children and its components; a scene owns its root objects.
 class GameObject : public Object {
 public:
-    enum class TransformKind { Plain, Rect };
-
     // Makes an object under `parent`, or as a root of the scene being built (else the active
-    // scene). A Rect object carries a RectTransform for the interface.
-    static GameObject* Create(std::string name, Transform* parent = nullptr,
-                              TransformKind kind = TransformKind::Plain);
+    // scene), with a transform of that kind (an interface object: Create<RectTransform>).
+    template <class TransformType = Transform>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, std::make_unique<TransformType>());
+    }
     // Destroys the object (with its children and components) at the end of the frame.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
@@ -54,6 +58,12 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Into a buffer the caller keeps, so a frame that asks again allocates nothing.
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const;
+    // The first component of type T on this object that `test` accepts.
+    template <class T, class Test>
+    T* FindComponent(Test&& test) const;
     // Searches this object, then its descendants depth-first in child order.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -67,7 +77,9 @@ private:
     friend class Transform;
     friend class Scene;
 
-    GameObject(std::string name, TransformKind kind);
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    static GameObject* Create(std::string name, Transform* parent,
+                              std::unique_ptr<Transform> transform);
     Component* Attach(std::unique_ptr<Component> component);
 
     template <class T, class Visit>
@@ -95,17 +107,31 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (T* typed = ComponentAs<T>(*component)) return typed;
+    }
+    return nullptr;
+}
+
+template <class T, class Test>
+T* GameObject::FindComponent(Test&& test) const {
+    for (const auto& component : components_) {
+        if (T* typed = ComponentAs<T>(*component); typed != nullptr && test(typed)) return typed;
     }
     return nullptr;
 }
 
 template <class T>
+void GameObject::GetComponents(std::vector<T*>& found) const {
+    found.clear();
+    for (const auto& component : components_) {
+        if (T* typed = ComponentAs<T>(*component)) found.push_back(typed);
+    }
+}
+
+template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-    }
+    GetComponents(found);
     return found;
 }
 
@@ -113,7 +139,7 @@ template <class T, class Visit>
 bool GameObject::VisitComponents(bool includeInactive, Visit&& visit) const {
     if (!includeInactive && !activeInHierarchy()) return false;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && visit(typed)) return true;
+        if (T* typed = ComponentAs<T>(*component); typed != nullptr && visit(typed)) return true;
     }
     for (const auto& child : children_) {
         if (child->template VisitComponents<T>(includeInactive, visit)) return true;
@@ -151,4 +177,5 @@ T* GameObject::GetComponentInParent() const {
 
 }  // namespace engine
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/Transform.h"

@@ -17,7 +17,7 @@ SceneLoader::SceneLoader(Engine& engine, SceneCatalogue catalogue)
 
 SceneLoader::~SceneLoader() = default;
 
-std::vector<Scene*> SceneLoader::LoadedScenes() const {
+std::array<Scene*, 2> SceneLoader::LoadedScenes() const {
     return {persistent_.get(), current_.get()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ public:
     Scene* ActiveScene() const { return active_; }
     Scene& Persistent() { return *persistent_; }
     // Loaded scenes in load order, the persistent one first.
-    std::vector<Scene*> LoadedScenes() const;
+    std::array<Scene*, 2> LoadedScenes() const;
     // The scene new root objects go to: the one being built, else the active one.
     Scene& Target();
 

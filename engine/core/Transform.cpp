@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3::One();
         localScale = Divide(worldScale, parentScale);
     }
+    OnTransformParentChanged();
     const bool isActive = object.activeInHierarchy();
     // Moving under a parent of another active state changes what is running.
     if (wasActive && !isActive)

@@ -40,6 +40,13 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;
+
+protected:
+    // The object was placed in the hierarchy: once when it is made, then at every SetParent.
+    virtual void OnTransformParentChanged() {}
+
+private:
+    friend class GameObject;
 };
 
 }  // namespace engine

@@ -136,9 +136,9 @@ void DialogueMenuPanel::AddInstantiatedButton(GameObject& button) {
     if (button.transform().parent() != &holder) button.transform().SetParent(&holder, false);
     button.transform().SetAsLastSibling();
     if (RectTransform* rect = RectTransform::Of(button)) {
-        rect->anchorMin = {0.5f, 1};
-        rect->anchorMax = {0.5f, 1};
-        rect->pivot = {0.5f, 1};
+        rect->SetAnchorMin({0.5f, 1});
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetPivot({0.5f, 1});
         rect->SetAnchoredPosition({0, -top});
     }
     button.SetActive(true);

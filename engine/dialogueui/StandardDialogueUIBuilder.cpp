@@ -14,16 +14,16 @@ constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.85f};
 constexpr Color kButtonColor{0.22f, 0.35f, 0.62f, 1};
 
 GameObject* MakeRect(const std::string& name, Transform* parent) {
-    return GameObject::Create(name, parent, GameObject::TransformKind::Rect);
+    return GameObject::Create<RectTransform>(name, parent);
 }
 
 void Place(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
            Vector2 position) {
     RectTransform* rect = RectTransform::Of(object);
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
 }
 
@@ -41,7 +41,7 @@ Text* MakeLabel(const std::string& name, Transform* parent, int fontSize) {
 GameObject* StandardDialogueUIBuilder::MakeButton(const std::string& name, Transform* parent,
                                                   Vector2 size, const std::string& caption) {
     GameObject* object = MakeRect(name, parent);
-    RectTransform::Of(*object)->sizeDelta = size;
+    RectTransform::Of(*object)->SetSizeDelta(size);
     object->AddComponent<Image>()->color = kButtonColor;
     object->AddComponent<Button>();
     Text* label = MakeLabel("Text", &object->transform(), 36);

@@ -1,5 +1,6 @@
 #include "engine/sdk/ReplyScheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -50,17 +51,20 @@ bool ReplyScheduler::Due(const Entry& entry) const {
 
 void ReplyScheduler::Tick(FramePhase phase) {
     if (phase == FramePhase::FixedStep || entries_.empty()) return;
+    const auto isDue = [&](const Entry& entry) { return entry.phase == phase && Due(entry); };
+    if (std::none_of(entries_.begin(), entries_.end(), isDue)) return;
     // Take the due entries out first: a reply may send more, which wait for a later tick.
     std::vector<Entry> due;
-    std::vector<Entry> waiting;
-    for (Entry& entry : entries_) {
-        if (entry.phase == phase && Due(entry)) {
-            due.push_back(std::move(entry));
+    auto kept = entries_.begin();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (isDue(*it)) {
+            due.push_back(std::move(*it));
         } else {
-            waiting.push_back(std::move(entry));
+            if (kept != it) *kept = std::move(*it);
+            ++kept;
         }
     }
-    entries_ = std::move(waiting);
+    entries_.erase(kept, entries_.end());
     for (Entry& entry : due) {
         auto owner = entry.owner.lock();
         if (owner && owner->alive) entry.work();

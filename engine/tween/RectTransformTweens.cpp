@@ -41,7 +41,7 @@ Tween DOAnchorPosY(RectTransform& rect, float y, double duration) {
 Tween DOSizeDelta(RectTransform& rect, Vector2 end, double duration) {
     RectTransform* r = &rect;
     return Tweens::To(
-        r, [r] { return r->sizeDelta; }, [r](Vector2 v) { r->sizeDelta = v; }, end, duration);
+        r, [r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end, duration);
 }
 
 }  // namespace engine

@@ -31,11 +31,31 @@ Vector2 Canvas::ScreenSize() const {
             static_cast<float>(std::max(device.screenHeight, 1))};
 }
 
+Canvas::ScaleInputs Canvas::CurrentScaleInputs() const {
+    ScaleInputs inputs;
+    inputs.screen = ScreenSize();
+    const auto* scaler = GetComponent<CanvasScaler>();
+    if (scaler == nullptr || !scaler->enabled()) return inputs;
+    inputs.scaler = scaler;
+    inputs.mode = scaler->uiScaleMode;
+    inputs.referenceResolution = scaler->referenceResolution;
+    inputs.matchWidthOrHeight = scaler->matchWidthOrHeight;
+    inputs.scaleFactor = scaler->scaleFactor;
+    return inputs;
+}
+
+float Canvas::RootScaleFactor() const {
+    const ScaleInputs inputs = CurrentScaleInputs();
+    if (!(inputs == factorInputs_)) {
+        factorInputs_ = inputs;
+        factor_ = inputs.scaler != nullptr ? inputs.scaler->ScaleFactorFor(inputs.screen) : 1;
+    }
+    return factor_;
+}
+
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    if (root == nullptr) return 1;
-    const auto* scaler = root->GetComponent<CanvasScaler>();
-    return scaler != nullptr && scaler->enabled() ? scaler->ScaleFactorFor(ScreenSize()) : 1;
+    return root != nullptr ? root->RootScaleFactor() : 1;
 }
 
 int Canvas::drawOrder() const {
@@ -63,8 +83,9 @@ void Canvas::Drive() {
     if (rect == nullptr) return;
     const float factor = scaleFactor();
     const Vector2 screen = ScreenSize();
-    rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = {screen.x / factor, screen.y / factor};
+    // Set in place: the layout pass that drives the root works out its rectangle anyway.
+    rect->pivot_ = {0.5f, 0.5f};
+    rect->sizeDelta_ = {screen.x / factor, screen.y / factor};
     const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
     const Transform* up = rect->parent();
     if (up == nullptr) {
@@ -83,10 +104,7 @@ void Canvas::Drive() {
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : EventSystem::Current().canvases()) {
-        if (!canvas->isRootCanvas()) continue;
-        RectTransform* rect = canvas->rectTransform();
-        rect->Layout();
-        rect->LayoutSubtree(rect->rect());
+        if (canvas->isRootCanvas()) canvas->rectTransform()->UpdateLayout();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Affine.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -44,13 +45,33 @@ private:
     friend class DrawList;
     friend class RectTransform;
 
+    // What a root canvas's scale follows; the factor is worked out again only when it changes.
+    struct ScaleInputs {
+        Vector2 screen{-1, -1};
+        const CanvasScaler* scaler = nullptr;
+        CanvasScaler::ScaleMode mode = CanvasScaler::ScaleMode::ConstantPixelSize;
+        Vector2 referenceResolution;
+        float matchWidthOrHeight = 0;
+        float scaleFactor = 0;
+        friend bool operator==(const ScaleInputs&, const ScaleInputs&) = default;
+    };
+
     Vector2 ScreenSize() const;
+    ScaleInputs CurrentScaleInputs() const;
+    float RootScaleFactor() const;
+    // Whether the screen and the scaler are as at the last layout pass of this root canvas.
+    bool ScaleCurrent() const { return CurrentScaleInputs() == laidOutInputs_; }
+    void MarkLaidOut() { laidOutInputs_ = CurrentScaleInputs(); }
     // The root canvas's size in canvas units.
     Vector2 CanvasSize() const;
     // Where a root canvas sits on the screen: centred, scaled by the scale factor.
     Affine ScreenPlacement() const;
     // Makes a root canvas's transform cover the screen.
     void Drive();
+
+    mutable ScaleInputs factorInputs_;
+    mutable float factor_ = 1;
+    ScaleInputs laidOutInputs_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -31,19 +30,35 @@ bool OnlyMoved(const Transform& t) {
     return q.x == 0 && q.y == 0 && q.z == 0 && t.localScale == Vector3::One();
 }
 
-// Scene, root and child indices: the order in which a depth-first walk meets the object.
-std::vector<std::size_t> HierarchyPath(const GameObject& object) {
-    std::vector<std::size_t> path;
-    const GameObject* node = &object;
-    for (; node->parent() != nullptr; node = node->parent()) {
-        path.push_back(node->transform().GetSiblingIndex());
-    }
-    path.push_back(node->transform().GetSiblingIndex());
+std::size_t Depth(const GameObject* object) {
+    std::size_t depth = 0;
+    for (; object->parent() != nullptr; object = object->parent()) ++depth;
+    return depth;
+}
+
+std::size_t SceneOrder(const Scene* scene) {
     const auto scenes = Engine::Current().Scenes().LoadedScenes();
-    const auto scene = std::find(scenes.begin(), scenes.end(), node->scene());
-    path.push_back(static_cast<std::size_t>(scene - scenes.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
+    return static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), scene) -
+                                    scenes.begin());
+}
+
+// Whether a depth-first walk of the loaded scenes (scene by scene, roots and children in
+// order) meets `a` before `b`.
+bool HierarchyBefore(const GameObject* a, const GameObject* b) {
+    const std::size_t depthA = Depth(a);
+    const std::size_t depthB = Depth(b);
+    for (std::size_t d = depthA; d > depthB; --d) a = a->parent();
+    for (std::size_t d = depthB; d > depthA; --d) b = b->parent();
+    // One is at or above the other: the one above comes first.
+    if (a == b) return depthA < depthB;
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
+    }
+    if (a->parent() == nullptr && a->scene() != b->scene()) {
+        return SceneOrder(a->scene()) < SceneOrder(b->scene());
+    }
+    return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
 }
 
 }  // namespace
@@ -77,52 +92,59 @@ void DrawList::ApplyParts(const RectTransform& node, State& state) {
     }
 }
 
-void DrawList::Enter(RectTransform& node, const RectTransform& parent, const State& outer,
-                     State& state) {
-    node.LayoutIn(&parent, outer.rect);
-    state = outer;
-    if (OnlyMoved(node)) {
-        state.world.t = outer.world.Apply(node.localPosition);
-    } else {
-        state.world =
-            outer.world * Affine::TRS(node.localPosition, node.localRotation, node.localScale);
+Affine DrawList::Placed(const RectTransform& node, const Affine& parentWorld) {
+    if (!OnlyMoved(node)) {
+        return parentWorld * Affine::TRS(node.localPosition, node.localRotation, node.localScale);
     }
-    state.rect = node.RectIn(outer.rect.size());
+    Affine world = parentWorld;
+    world.t = parentWorld.Apply(node.localPosition);
+    return world;
+}
+
+ScreenMap DrawList::LeafScreen(const RectTransform& node, const Affine& parentWorld) {
+    if (!OnlyMoved(node)) return ScreenMap(Placed(node, parentWorld));
+    // The parent's map moved to the node's pivot: only the screen rows of the translation.
+    ScreenMap screen(parentWorld);
+    const Vector3& p = node.localPosition;
+    const auto& m = parentWorld.m;
+    screen.t = {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + parentWorld.t.x,
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + parentWorld.t.y};
+    return screen;
+}
+
+void DrawList::Enter(const RectTransform& node, State& state) {
+    state.world = Placed(node, state.world);
+    state.rect = node.rect_;
     ApplyParts(node, state);
 }
 
-bool DrawList::Start(Canvas& canvas, State& state) {
-    std::vector<RectTransform*> chain{canvas.rectTransform()};
-    while (RectTransform* up = chain.back()->rectParent()) chain.push_back(up);
-    RectTransform& top = *chain.back();
-    Canvas* root = top.parts_.canvas;
+bool DrawList::Start(const RectTransform& node, State& state) {
+    // Entered from the top of the tree down.
+    if (const RectTransform* up = node.rectParent()) {
+        if (!Start(*up, state)) return false;
+        if (node.parts_.canvas != nullptr && !node.parts_.canvas->enabled()) return false;
+        Enter(node, state);
+        return true;
+    }
+    const Canvas* root = node.parts_.canvas;
     if (root == nullptr || !root->isActiveAndEnabled()) return false;  // not under a canvas
-    top.Layout();
     state = State{};
     state.world = root->ScreenPlacement();
-    state.rect = top.rect();
-    ApplyParts(top, state);
-    for (std::size_t i = chain.size() - 1; i > 0; --i) {
-        RectTransform& node = *chain[i - 1];
-        if (node.parts_.canvas != nullptr && !node.parts_.canvas->enabled()) return false;
-        State inner;
-        Enter(node, *chain[i], state, inner);
-        state = inner;
-    }
+    state.rect = node.rect_;
+    ApplyParts(node, state);
     return true;
 }
 
 RectTransform* DrawList::InLayer(const GameObject& child) {
     if (!child.activeSelf()) return nullptr;
-    Transform& t = child.transform();
-    if (typeid(t) != typeid(RectTransform)) return nullptr;
-    auto& rect = static_cast<RectTransform&>(t);
+    RectTransform* rect = ComponentAs<RectTransform>(child.transform());
+    if (rect == nullptr) return nullptr;
     // A disabled canvas draws nothing; an overriding one is a layer of its own.
-    if (const Canvas* canvas = rect.parts_.canvas;
+    if (const Canvas* canvas = rect->parts_.canvas;
         canvas != nullptr && (!canvas->enabled() || canvas->overrideSorting)) {
         return nullptr;
     }
-    return &rect;
+    return rect;
 }
 
 void DrawList::Visit(RectTransform& node, const State& state) {
@@ -142,52 +164,65 @@ void DrawList::Visit(RectTransform& node, const State& state) {
     for (const auto& child : node.gameObject().children()) {
         RectTransform* rect = InLayer(*child);
         if (rect == nullptr) continue;
-        State inner;
-        Enter(*rect, node, state, inner);
+        State inner = state;
+        Enter(*rect, inner);
         Visit(*rect, inner);
     }
 }
 
-Graphic* DrawList::HitIn(RectTransform& node, const State& state, Vector2 point) {
+Graphic* DrawList::HitOwn(const RectTransform& node, const ScreenMap& screen, bool raycaster,
+                          Vector2 point) {
+    // The geometry first: it is at hand, the graphic's flags are another object away.
+    Graphic* graphic = node.parts_.graphic;
+    if (graphic == nullptr || !raycaster || !screen.Covers(node.rect_, point)) return nullptr;
+    return graphic->raycastTarget && graphic->isActiveAndEnabled() ? graphic : nullptr;
+}
+
+Graphic* DrawList::HitIn(const RectTransform& node, const State& state, Vector2 point) {
     // Nothing below a group that lets touches by, or outside a clip, can be hit.
     if (!state.blocks || (state.clipped && !state.clip.Contains(point))) return nullptr;
     const auto& children = node.gameObject().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        RectTransform* rect = InLayer(**it);
+        const RectTransform* rect = InLayer(**it);
         if (rect == nullptr) continue;
-        State inner;
-        Enter(*rect, node, state, inner);
-        if (Graphic* hit = HitIn(*rect, inner, point)) return hit;
+        const RectTransform::Parts& parts = rect->parts_;
+        Graphic* hit = nullptr;
+        if ((*it)->children().empty() && parts.group == nullptr && parts.canvas == nullptr &&
+            parts.mask == nullptr) {
+            // A leaf that changes nothing of the state: only its own graphic, tested in place.
+            hit = HitOwn(*rect, LeafScreen(*rect, state.world), state.raycaster, point);
+        } else {
+            State inner = state;
+            Enter(*rect, inner);
+            hit = HitIn(*rect, inner, point);
+        }
+        if (hit != nullptr) return hit;
     }
-    // The geometry first: it is at hand, the graphic's flags are another object away.
-    Graphic* graphic = node.parts_.graphic;
-    if (graphic == nullptr || !state.raycaster ||
-        !ScreenMap(state.world).Covers(state.rect, point)) {
-        return nullptr;
-    }
-    return graphic->raycastTarget && graphic->isActiveAndEnabled() ? graphic : nullptr;
+    return HitOwn(node, ScreenMap(state.world), state.raycaster, point);
 }
 
-std::vector<DrawList::Layer> DrawList::Layers(const std::vector<Canvas*>& canvases) {
-    std::vector<Layer> layers;
+void DrawList::SortLayers(const std::vector<Canvas*>& canvases) {
+    Canvas::ForceUpdateCanvases();
+    layers_.clear();
     for (Canvas* canvas : canvases) {
         if (!canvas->isRootCanvas() && !canvas->overrideSorting) continue;
         // One layer per object, even while a replaced canvas waits for its destruction.
         if (canvas->rectTransform()->parts_.canvas != canvas) continue;
-        layers.push_back({canvas, canvas->sortingOrder, HierarchyPath(canvas->gameObject())});
+        layers_.push_back({canvas, canvas->sortingOrder});
     }
-    std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+    std::sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.hierarchyPath < b.hierarchyPath;
+        return HierarchyBefore(&a.canvas->gameObject(), &b.canvas->gameObject());
     });
-    return layers;
 }
 
 void DrawList::Build(const std::vector<Canvas*>& canvases) {
     elements_.clear();
-    for (const Layer& layer : Layers(canvases)) {
+    SortLayers(canvases);
+    for (const Layer& layer : layers_) {
         State state;
-        if (Start(*layer.canvas, state)) Visit(*layer.canvas->rectTransform(), state);
+        if (Start(*layer.canvas->rectTransform(), state))
+            Visit(*layer.canvas->rectTransform(), state);
     }
 }
 
@@ -199,10 +234,10 @@ const DrawList::Element* DrawList::Hit(Vector2 point) const {
 }
 
 Graphic* DrawList::TopmostAt(const std::vector<Canvas*>& canvases, Vector2 point) {
-    const std::vector<Layer> layers = Layers(canvases);
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    SortLayers(canvases);
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it) {
         State state;
-        if (!Start(*it->canvas, state)) continue;
+        if (!Start(*it->canvas->rectTransform(), state)) continue;
         if (Graphic* hit = HitIn(*it->canvas->rectTransform(), state, point)) return hit;
     }
     return nullptr;

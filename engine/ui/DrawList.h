@@ -15,9 +15,11 @@ class Graphic;
 class RectTransform;
 
 // The interface as it would be drawn now: every drawn graphic, bottom to top, with its place
-// on the screen and what its canvas groups, masks and canvas make of it. Building it lays the
-// interface out. Touch routing and the screen reader read it; it holds raw pointers, so it is
-// good only until the scene changes.
+// on the screen and what its canvas groups, masks and canvas make of it. Building it and
+// finding what a point hits first bring the layout up to date (Canvas::ForceUpdateCanvases),
+// then read the rectangles it keeps. Touch routing and the screen reader read it; it holds raw
+// pointers, so it is good only until the scene changes. A list kept and used again allocates
+// nothing once its buffers have grown.
 class DrawList {
 public:
     struct Element {
@@ -47,8 +49,8 @@ public:
     const Element* Hit(Vector2 point) const;
 
     // The same answer as Build and Hit, found walking from the top down and stopping at the
-    // first hit; it lays out only what it walks.
-    static Graphic* TopmostAt(const std::vector<Canvas*>& canvases, Vector2 point);
+    // first hit.
+    Graphic* TopmostAt(const std::vector<Canvas*>& canvases, Vector2 point);
 
 private:
     struct State {
@@ -64,20 +66,30 @@ private:
     struct Layer {
         Canvas* canvas;
         int order;
-        std::vector<std::size_t> hierarchyPath;
     };
 
-    static std::vector<Layer> Layers(const std::vector<Canvas*>& canvases);
-    static bool Start(Canvas& canvas, State& state);
+    // The drawing layers bottom to top, into layers_.
+    void SortLayers(const std::vector<Canvas*>& canvases);
+    // The state of a canvas's element, entered from the top of its tree; false when nothing
+    // there draws.
+    static bool Start(const RectTransform& node, State& state);
     // The child as drawn in its parent's layer; null when it draws nothing there.
     static RectTransform* InLayer(const GameObject& child);
-    static void Enter(RectTransform& node, const RectTransform& parent, const State& outer,
-                      State& state);
+    // The node's placement on the screen under its parent's.
+    static Affine Placed(const RectTransform& node, const Affine& parentWorld);
+    // Where a node draws on the screen, for a node nothing else is worked out for.
+    static ScreenMap LeafScreen(const RectTransform& node, const Affine& parentWorld);
+    // From the parent's state to the node's.
+    static void Enter(const RectTransform& node, State& state);
     static void ApplyParts(const RectTransform& node, State& state);
     void Visit(RectTransform& node, const State& state);
-    static Graphic* HitIn(RectTransform& node, const State& state, Vector2 point);
+    static Graphic* HitIn(const RectTransform& node, const State& state, Vector2 point);
+    // The node's own graphic, if it takes the touch at that point.
+    static Graphic* HitOwn(const RectTransform& node, const ScreenMap& screen, bool raycaster,
+                           Vector2 point);
 
     std::vector<Element> elements_;
+    std::vector<Layer> layers_;
 };
 
 }  // namespace engine

@@ -13,11 +13,10 @@
 namespace engine {
 
 namespace {
-constexpr auto kRect = GameObject::TransformKind::Rect;
 
 // An object with its own drawing layer and touch receiver.
 GameObject* CreateLayer(const std::string& name, Transform* parent, int sortingOrder) {
-    GameObject* object = GameObject::Create(name, parent, kRect);
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
     auto* canvas = object->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = sortingOrder;
@@ -91,20 +90,20 @@ void Dropdown::Show() {
     const float itemHeight = own->rect().height;
     GameObject* list = CreateLayer("Dropdown List", own, kListSortingOrder);
     RectTransform* listRect = RectTransform::Of(*list);
-    listRect->anchorMin = {0, 0};
-    listRect->anchorMax = {1, 0};
-    listRect->pivot = {0.5f, 1};
-    listRect->sizeDelta = {0, itemHeight * static_cast<float>(options.size())};
+    listRect->SetAnchorMin({0, 0});
+    listRect->SetAnchorMax({1, 0});
+    listRect->SetPivot({0.5f, 1});
+    listRect->SetSizeDelta({0, itemHeight * static_cast<float>(options.size())});
     listRect->SetAnchoredPosition({0, 0});
     list->AddComponent<Image>();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text,
-                                              listRect, kRect);
+        GameObject* item = GameObject::Create<RectTransform>(
+            "Item " + std::to_string(i) + ": " + options[i].text, listRect);
         RectTransform* itemRect = RectTransform::Of(*item);
-        itemRect->anchorMin = {0, 1};
-        itemRect->anchorMax = {1, 1};
-        itemRect->pivot = {0.5f, 1};
-        itemRect->sizeDelta = {0, itemHeight};
+        itemRect->SetAnchorMin({0, 1});
+        itemRect->SetAnchorMax({1, 1});
+        itemRect->SetPivot({0.5f, 1});
+        itemRect->SetSizeDelta({0, itemHeight});
         itemRect->SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
         item->AddComponent<Image>(options[i].image);
         const int index = static_cast<int>(i);
@@ -112,13 +111,13 @@ void Dropdown::Show() {
             SetValue(index);
             Hide();
         });
-        GameObject* label = GameObject::Create("Item Label", itemRect, kRect);
+        GameObject* label = GameObject::Create<RectTransform>("Item Label", itemRect);
         RectTransform::Of(*label)->FillParent();
         label->AddComponent<Text>(options[i].text);
     }
     if (listRect->screenRect().yMin() < 0) {  // no room below: open upwards
-        listRect->anchorMin.y = listRect->anchorMax.y = 1;
-        listRect->pivot.y = 0;
+        listRect->SetAnchors({listRect->anchorMin().x, 1}, {listRect->anchorMax().x, 1});
+        listRect->SetPivot({listRect->pivot().x, 0});
         listRect->SetAnchoredPosition({0, 0});
     }
     list_ = list;

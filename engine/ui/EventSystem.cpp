@@ -33,7 +33,7 @@ void EventSystem::Tick(FramePhase phase) {
     }
     if (phase != FramePhase::Input) return;
     over_.clear();
-    const std::vector<Touch> touches = Engine::Current().Input().Touches();
+    const std::vector<Touch>& touches = Engine::Current().Input().Touches();
     if (!touches.empty() || !pointers_.empty()) Route(touches);
 }
 
@@ -79,14 +79,16 @@ void EventSystem::Route(const std::vector<Touch>& touches) {
 }
 
 GameObject* EventSystem::Raycast(Vector2 screen) {
-    Graphic* hit = DrawList::TopmostAt(canvases_, screen);
+    Graphic* hit = picker_.TopmostAt(canvases_, screen);
     return hit != nullptr ? &hit->gameObject() : nullptr;
 }
 
 PointerHandler* EventSystem::FindHandler(GameObject* from, PointerEvents kind) {
     for (GameObject* object = from; object != nullptr; object = object->parent()) {
-        for (PointerHandler* handler : object->GetComponents<PointerHandler>()) {
-            if (handler->isActiveAndEnabled() && handler->Handles(kind)) return handler;
+        if (auto* handler = object->FindComponent<PointerHandler>([kind](PointerHandler* h) {
+                return h->isActiveAndEnabled() && h->Handles(kind);
+            })) {
+            return handler;
         }
     }
     return nullptr;

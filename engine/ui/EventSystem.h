@@ -5,6 +5,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ struct Touch;
 // A press goes to the down handler (or, without one, the click handler); a click fires when
 // the pointer goes up over the handler that took the press, unless a drag was handed to
 // another handler in between. A drag starts once the pointer is `pixelDragThreshold` pixels
-// from where it went down. At the end of every frame (Late phase) it lays the interface out;
-// routing lays out what it walks.
+// from where it went down. At the end of every frame (Late phase) it lays out what changed;
+// routing first does the same.
 class EventSystem : public FrameSystem {
 public:
     static EventSystem& Current();
@@ -77,6 +78,8 @@ private:
     PointerEventData EventFor(const Pointer& pointer, Vector2 delta = {}) const;
 
     std::vector<Canvas*> canvases_;
+    // Kept between touches, so routing allocates nothing.
+    DrawList picker_;
     std::vector<Pointer> pointers_;
     std::vector<Over> over_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +16,9 @@ Affine LocalPlacement(Vector3 position, const Transform& t) {
 }
 
 Affine WorldOf(const Transform& t) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) return rect->worldMatrix();
+    if (const auto* rect = ComponentAs<RectTransform>(const_cast<Transform&>(t))) {
+        return rect->worldMatrix();
+    }
     const Affine local = LocalPlacement(t.localPosition, t);
     const Transform* up = t.parent();
     return up != nullptr ? WorldOf(*up) * local : local;
@@ -26,7 +27,7 @@ Affine WorldOf(const Transform& t) {
 }  // namespace
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-    return dynamic_cast<RectTransform*>(&object.transform());
+    return ComponentAs<RectTransform>(object.transform());
 }
 
 RectTransform* RectTransform::Of(const Component& component) {
@@ -40,21 +41,49 @@ void RectTransform::WarnNotInterface(const Component& part, const char* kind) {
 
 RectTransform* RectTransform::rectParent() const {
     Transform* up = parent();
-    return up != nullptr && typeid(*up) == typeid(RectTransform) ? static_cast<RectTransform*>(up)
-                                                                 : nullptr;
+    return up != nullptr ? ComponentAs<RectTransform>(*up) : nullptr;
 }
 
 Canvas* RectTransform::rootCanvasHere() const {
     return rectParent() == nullptr ? GetComponent<Canvas>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::MarkLayoutDirty() {
+    layoutDirty_ = true;
+    for (RectTransform* up = rectParent(); up != nullptr && !up->childDirty_;
+         up = up->rectParent()) {
+        up->childDirty_ = true;
+    }
+}
+
+void RectTransform::OnTransformParentChanged() {
+    MarkLayoutDirty();
+    // A new element starts laid out in its parent's rectangle, so every view of its position
+    // agrees from the first moment; a moved one keeps its local position until the next pass.
+    if (!laidOut_) Layout();
+}
+
+bool RectTransform::LayoutCurrent() const {
+    const RectTransform* top = this;
+    for (const RectTransform* r = this; r != nullptr; r = r->rectParent()) {
+        if (r->layoutDirty_) return false;
+        top = r;
+    }
+    const Canvas* root = top->parts_.canvas;
+    return root != nullptr && root->ScaleCurrent();
+}
+
+Rect RectTransform::ComputeRect() const {
     if (const RectTransform* up = rectParent()) return RectIn(up->rect().size());
     if (const Canvas* root = rootCanvasHere()) {
         const Vector2 size = root->CanvasSize();
         return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
     return RectIn({0, 0});
+}
+
+Rect RectTransform::rect() const {
+    return LayoutCurrent() ? rect_ : ComputeRect();
 }
 
 Vector3 RectTransform::LaidOutLocalPosition() const {
@@ -80,14 +109,47 @@ void RectTransform::LayoutChain() {
     Layout();
 }
 
-void RectTransform::LayoutSubtree(const Rect& ownRect) {
+void RectTransform::UpdateLayout() {
+    Canvas* root = parts_.canvas;
+    // A root under a plain object follows that object's placement at every pass.
+    if (!layoutDirty_ && !childDirty_ && parent() == nullptr && root != nullptr &&
+        root->ScaleCurrent()) {
+        return;
+    }
+    Layout();
+    const Rect now = ComputeRect();
+    const bool changed = !(now == rect_);
+    rect_ = now;
+    layoutDirty_ = false;
+    if (root != nullptr) root->MarkLaidOut();
+    if (changed || childDirty_) {
+        childDirty_ = false;
+        UpdateChildren(changed);
+    }
+}
+
+void RectTransform::UpdateChildren(bool parentRectChanged) {
     for (const auto& child : gameObject().children()) {
-        if (!child->activeSelf()) continue;
-        Transform& t = child->transform();
-        if (typeid(t) != typeid(RectTransform)) continue;
-        auto& rect = static_cast<RectTransform&>(t);
-        rect.LayoutIn(this, ownRect);
-        rect.LayoutSubtree(rect.RectIn(ownRect.size()));
+        RectTransform* rect = ComponentAs<RectTransform>(child->transform());
+        if (rect == nullptr) continue;
+        if (!child->activeSelf()) {
+            // Laid out once activated (OnEnable marks it); until then its reads work it out.
+            if (parentRectChanged) rect->layoutDirty_ = true;
+            rect->childDirty_ = false;
+            continue;
+        }
+        bool changed = false;
+        if (parentRectChanged || rect->layoutDirty_) {
+            rect->LayoutIn(this, rect_);
+            const Rect now = rect->RectIn(rect_.size());
+            changed = !(now == rect->rect_);
+            rect->rect_ = now;
+            rect->layoutDirty_ = false;
+        }
+        if (changed || rect->childDirty_) {
+            rect->childDirty_ = false;
+            rect->UpdateChildren(changed);
+        }
     }
 }
 
@@ -116,14 +178,13 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
 void RectTransform::SetSize(Vector2 size) {
     const RectTransform* up = rectParent();
     const Vector2 parentSize = up != nullptr ? up->rect().size() : Vector2{};
-    sizeDelta = {size.x - parentSize.x * (anchorMax.x - anchorMin.x),
-                 size.y - parentSize.y * (anchorMax.y - anchorMin.y)};
+    SetSizeDelta({size.x - parentSize.x * (anchorMax_.x - anchorMin_.x),
+                  size.y - parentSize.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 void RectTransform::FillParent() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
     SetAnchoredPosition({0, 0});
 }
 

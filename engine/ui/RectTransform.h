@@ -38,12 +38,25 @@ class RectMask;
 // screen, on every RectTransform setter and on Canvas::ForceUpdateCanvases(); the reads below
 // are current at any time. A new element starts at its anchor reference point (anchored
 // position 0); moved to another parent, it keeps its local position.
+//
+// Layout is incremental: a change of the anchors, the pivot or the size, a new parent or an
+// activation marks the element (and the path above it), and the layout pass visits only marked
+// paths, redoing an element's children only when its rectangle changed. Each element keeps its
+// rectangle from the last pass; reads use it while nothing on the way up is marked.
 class RectTransform final : public Transform {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 sizeDelta{100, 100};
-    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    Vector2 pivot() const { return pivot_; }
+    void SetAnchorMin(Vector2 anchor) { Change(anchorMin_, anchor); }
+    void SetAnchorMax(Vector2 anchor) { Change(anchorMax_, anchor); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        SetAnchorMin(min);
+        SetAnchorMax(max);
+    }
+    void SetSizeDelta(Vector2 size) { Change(sizeDelta_, size); }
+    void SetPivot(Vector2 pivot) { Change(pivot_, pivot); }
 
     // The interface transform of an object; null when it was made with a plain transform.
     static RectTransform* Of(const GameObject& object);
@@ -80,6 +93,10 @@ public:
     // Lays the element out in its parent now (done when it is made and at each frame end).
     void ForceUpdateRectTransforms() { Layout(); }
 
+protected:
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnTransformParentChanged() override;
+
 private:
     friend class Canvas;
     friend class CanvasGroup;
@@ -113,21 +130,32 @@ private:
     }
     static void WarnNotInterface(const Component& part, const char* kind);
 
+    void Change(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        field = value;
+        MarkLayoutDirty();
+    }
+    void MarkLayoutDirty();
+    // Nothing on the way up is marked and the root canvas's scale is as it was laid out, so
+    // the kept rectangle is current.
+    bool LayoutCurrent() const;
+    Rect ComputeRect() const;
+
     RectTransform* rectParent() const;
     // The root canvas on this object, when it is one (it is then sized by the screen).
     Canvas* rootCanvasHere() const;
     // The anchor reference point in the parent's space. Inline: the interface walks call it
     // for every element.
     Vector2 ReferencePoint(const Rect& parentRect) const {
-        const float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-        const float fy = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+        const float fx = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+        const float fy = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
         return {parentRect.x + fx * parentRect.width, parentRect.y + fy * parentRect.height};
     }
     // The rectangle this element has inside a parent rectangle of that size.
     Rect RectIn(Vector2 parentSize) const {
-        const float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-        const float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-        return {-pivot.x * w, -pivot.y * h, w, h};
+        const float w = parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+        const float h = parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+        return {-pivot_.x * w, -pivot_.y * h, w, h};
     }
     // How far localPosition moves when laid out against this reference point: with it, so the
     // anchored position stays; not at all after a parent change.
@@ -147,13 +175,23 @@ private:
     Vector3 LaidOutLocalPosition() const;
     void Layout();
     void LayoutChain();
-    void LayoutSubtree(const Rect& ownRect);
+    // The layout pass of a root canvas's tree: what is marked, and below a changed rectangle.
+    void UpdateLayout();
+    void UpdateChildren(bool parentRectChanged);
 
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
+    Vector2 pivot_{0.5f, 0.5f};
     Parts parts_;
     Vector2 layoutReference_;
     // Compared by identity only, never followed.
     const Transform* layoutParent_ = nullptr;
     bool laidOut_ = false;
+    // The rectangle of the last layout pass, and the marks of what changed since.
+    Rect rect_;
+    bool layoutDirty_ = true;
+    bool childDirty_ = false;
 };
 
 }  // namespace engine

@@ -7,10 +7,9 @@ namespace engine {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
+    auto blocks = [](const CanvasGroup* group) { return group->enabled() && !group->interactable; };
     for (const GameObject* object = &gameObject(); object != nullptr; object = object->parent()) {
-        for (const CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !group->interactable) return false;
-        }
+        if (object->FindComponent<CanvasGroup>(blocks) != nullptr) return false;
     }
     return true;
 }

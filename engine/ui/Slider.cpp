@@ -88,14 +88,17 @@ void Slider::LateUpdate() {
 void Slider::UpdateVisuals() {
     const float n = Reversed(direction) ? 1 - normalizedValue() : normalizedValue();
     const bool horizontal = Horizontal(direction);
-    auto along = [horizontal](Vector2& v) -> float& { return horizontal ? v.x : v.y; };
+    // The anchor with its coordinate along the slider set to `at`.
+    auto along = [horizontal](Vector2 anchor, float at) {
+        (horizontal ? anchor.x : anchor.y) = at;
+        return anchor;
+    };
     if (RectTransform* fill = fillRect.Get()) {
-        along(fill->anchorMin) = Reversed(direction) ? n : 0;
-        along(fill->anchorMax) = Reversed(direction) ? 1 : n;
+        fill->SetAnchors(along(fill->anchorMin(), Reversed(direction) ? n : 0),
+                         along(fill->anchorMax(), Reversed(direction) ? 1 : n));
     }
     if (RectTransform* handle = handleRect.Get()) {
-        along(handle->anchorMin) = n;
-        along(handle->anchorMax) = n;
+        handle->SetAnchors(along(handle->anchorMin(), n), along(handle->anchorMax(), n));
     }
 }
 

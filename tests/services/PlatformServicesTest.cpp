@@ -9,6 +9,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Sdks.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/FacebookSDK.h"
 #include "services/FirebaseSDKManager.h"
@@ -36,12 +37,10 @@ protected:
 
     // With an on-screen log, as the scene gives it.
     FirebaseSDKManager* StartPlatform() {
-        auto* object =
-            GameObject::Create("FirebaseSDKManager", nullptr, GameObject::TransformKind::Rect);
+        auto* object = GameObject::Create<engine::RectTransform>("FirebaseSDKManager", nullptr);
         auto* service = object->AddComponent<FirebaseSDKManager>();
-        debugText =
-            GameObject::Create("DebugText", &object->transform(), GameObject::TransformKind::Rect)
-                ->AddComponent<engine::Text>();
+        debugText = GameObject::Create<engine::RectTransform>("DebugText", &object->transform())
+                        ->AddComponent<engine::Text>();
         service->showDebugText = debugText;
         service->Init([this] { ++reports; });
         return service;

@@ -14,6 +14,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
+#include "engine/ui/RectTransform.h"
 #include "services/FacebookSDK.h"
 #include "services/FirebaseSDKManager.h"
 #include "services/GASDK.h"
@@ -136,11 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartUpServicesTest, DependencyCheckCompletionIsHandledOnTheMainThread) {
     Sdks::LocalPlatform().settings.dependencyLatency = engine::Latency::Frames(4);
-    auto* service =
-        GameObject::Create("FirebaseSDKManager", nullptr, GameObject::TransformKind::Rect)
-            ->AddComponent<FirebaseSDKManager>();
+    auto* service = GameObject::Create<engine::RectTransform>("FirebaseSDKManager", nullptr)
+                        ->AddComponent<FirebaseSDKManager>();
     service->showDebugText =
-        GameObject::Create("DebugText", &service->transform(), GameObject::TransformKind::Rect)
+        GameObject::Create<engine::RectTransform>("DebugText", &service->transform())
             ->AddComponent<engine::Text>();
     std::vector<std::thread::id> reportThreads;
     service->Init([&] { reportThreads.push_back(std::this_thread::get_id()); });

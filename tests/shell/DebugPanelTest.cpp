@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/sdk/Sdks.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/GameManager.h"
 #include "shell/ShellWorld.h"
 #include "shell/base/save/DataManager.h"
@@ -16,10 +17,9 @@
 namespace {
 
 using engine::GameObject;
-constexpr auto kRect = GameObject::TransformKind::Rect;
 
 GameObject* MakeEntry(engine::Transform* parent) {
-    auto* entry = GameObject::Create("Entry", parent, kRect);
+    auto* entry = GameObject::Create<engine::RectTransform>("Entry", parent);
     auto* item = entry->AddComponent<DebugPanelSceneNameItem>();
     item->nameText = entry->AddComponent<engine::Text>();
     item->sceneButton = entry->AddComponent<engine::Button>();
@@ -27,28 +27,29 @@ GameObject* MakeEntry(engine::Transform* parent) {
 }
 
 engine::Button* MakeButton(const char* name, GameObject* parent) {
-    return GameObject::Create(name, &parent->transform(), kRect)->AddComponent<engine::Button>();
+    return GameObject::Create<engine::RectTransform>(name, &parent->transform())
+        ->AddComponent<engine::Button>();
 }
 
 class DebugPanelTest : public shell_testing::ShellWorldTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(BootToChapter());
-        auto* root = GameObject::Create("DebugPanel", nullptr, kRect);
+        auto* root = GameObject::Create<engine::RectTransform>("DebugPanel", nullptr);
         GameObject::DontDestroyOnLoad(root);
         panel = root->AddComponent<DebugPanel>();
         panel->nameConfig = GameManager::I->sceneConfig;
         panel->openButton = MakeButton("Open", root);
-        GameObject* body = GameObject::Create("Body", &root->transform(), kRect);
+        GameObject* body = GameObject::Create<engine::RectTransform>("Body", &root->transform());
         panel->debugPanel = body;
         panel->closeButton = MakeButton("Close", body);
-        panel->ADSText =
-            GameObject::Create("ADS", &body->transform(), kRect)->AddComponent<engine::Text>();
-        auto* dropdown = GameObject::Create("Language", &body->transform(), kRect)
+        panel->ADSText = GameObject::Create<engine::RectTransform>("ADS", &body->transform())
+                             ->AddComponent<engine::Text>();
+        auto* dropdown = GameObject::Create<engine::RectTransform>("Language", &body->transform())
                              ->AddComponent<engine::Dropdown>();
         dropdown->AddOptions(std::vector<std::string>{"English", "Thai", "Klingon"});
         panel->lDropdown = dropdown;
-        GameObject* list = GameObject::Create("Entries", &body->transform(), kRect);
+        GameObject* list = GameObject::Create<engine::RectTransform>("Entries", &body->transform());
         panel->itemParent = &list->transform();
         panel->itemObject = engine::Prefab(&MakeEntry);
         engine.Step();

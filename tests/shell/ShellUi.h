@@ -16,10 +16,8 @@
 // screen pixels and a centre-anchored element at (x, y) sits at the screen centre plus (x, y).
 namespace shell_testing {
 
-constexpr auto kRect = engine::GameObject::TransformKind::Rect;
-
 inline engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
-    engine::GameObject* object = engine::GameObject::Create(name, nullptr, kRect);
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name, nullptr);
     object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     object->AddComponent<engine::GraphicRaycaster>();
     return object;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "shell/GameManager.h"
 #include "shell/base/chapter/SceneLoadingScript.h"
@@ -88,11 +89,11 @@ inline engine::SceneCatalogue MakeWorld(const WorldOptions& options) {
             manager->SDKs.emplace_back(service->AddComponent<TestService>(reports));
         }
 
-        constexpr auto kRect = engine::GameObject::TransformKind::Rect;
-        auto* bar = engine::GameObject::Create("StartLoadingPanel", &overlay->transform(), kRect);
+        auto* bar = engine::GameObject::Create<engine::RectTransform>("StartLoadingPanel",
+                                                                      &overlay->transform());
         bar->AddComponent<StartLoadingPanel>()->loadingSlider = bar->AddComponent<engine::Slider>();
-        auto* watchdog =
-            engine::GameObject::Create("NetworkDetectionPanel", &overlay->transform(), kRect);
+        auto* watchdog = engine::GameObject::Create<engine::RectTransform>("NetworkDetectionPanel",
+                                                                           &overlay->transform());
         watchdog->AddComponent<NetworkDetectionPanel>()->group =
             watchdog->AddComponent<engine::CanvasGroup>();
     });

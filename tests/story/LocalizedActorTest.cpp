@@ -8,6 +8,7 @@
 #include "engine/dialogue/ActorNameOverride.h"
 #include "engine/dialogue/DialogueDatabaseLoader.h"
 #include "engine/dialogue/DialogueManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "story/LocalizeActorName.h"
@@ -50,7 +51,7 @@ protected:
     }
 
     engine::Text* Label() {
-        auto* label = GameObject::Create("Line", nullptr, GameObject::TransformKind::Rect)
+        auto* label = GameObject::Create<engine::RectTransform>("Line", nullptr)
                           ->AddComponent<engine::Text>("text");
         label->font = authored;
         label->gameObject().AddComponent<ShowThaiFont>();

@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/dialogueui/StandardDialogueUIBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "story/StandardUIMenuPanel.h"
@@ -27,8 +28,8 @@ engine::Prefab ResponseTemplate() {
         button->button = object->GetComponent<engine::Button>();
         button->label = object->GetComponentInChildren<engine::Text>(true);
         if constexpr (std::is_same_v<T, StandardUIResponseButton_Gem>) {
-            engine::GameObject* price = engine::GameObject::Create(
-                "Gem Count", &object->transform(), engine::GameObject::TransformKind::Rect);
+            engine::GameObject* price = engine::GameObject::Create<engine::RectTransform>(
+                "Gem Count", &object->transform());
             button->gemCountText = price->AddComponent<engine::Text>("-");
         }
         return object;

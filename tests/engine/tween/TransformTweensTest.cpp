@@ -93,14 +93,14 @@ TEST_F(TransformTweensTest, ScaleAndPunchScale) {
 
 TEST_F(TransformTweensTest, AnchoredPositionAndSizeOfAnInterfaceRectangle) {
     auto& rect = static_cast<engine::RectTransform&>(
-        GameObject::Create("Panel", nullptr, GameObject::TransformKind::Rect)->transform());
+        GameObject::Create<engine::RectTransform>("Panel", nullptr)->transform());
     rect.SetAnchoredPosition3D({0, 0, 5});
     engine::DOAnchorPos(rect, {100, -50}, 0.5);
     engine::DOSizeDelta(rect, {300, 40}, 0.5);
     engine.Step(30);
     EXPECT_EQ(rect.anchoredPosition(), (Vector2{100, -50}));
     EXPECT_EQ(rect.anchoredPosition3D().z, 5.0f);
-    EXPECT_EQ(rect.sizeDelta, (Vector2{300, 40}));
+    EXPECT_EQ(rect.sizeDelta(), (Vector2{300, 40}));
 
     engine::DOAnchorPosX(rect, 0, 0.25);
     engine.Step(15);

@@ -8,6 +8,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/TestEngine.h"
 
@@ -19,12 +20,11 @@ using engine::GameObject;
 
 struct UiTweensTest : ::testing::Test {
     testing_support::TestEngine engine;
-    GameObject* panel = GameObject::Create("Panel", nullptr, GameObject::TransformKind::Rect);
+    GameObject* panel = GameObject::Create<engine::RectTransform>("Panel", nullptr);
 
     template <class T>
     T& Add(const char* name) {
-        auto* object =
-            GameObject::Create(name, &panel->transform(), GameObject::TransformKind::Rect);
+        auto* object = GameObject::Create<engine::RectTransform>(name, &panel->transform());
         return *object->AddComponent<T>();
     }
 

@@ -78,10 +78,10 @@ TEST_F(ControlsTest, SliderWrittenDirectlyComesBackInRangeByTheEndOfTheFrame) {
     slider->value = 3;  // a display driven from code
     engine.Step();
     EXPECT_FLOAT_EQ(slider->value, 1);
-    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 1);
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 1);
     slider->value = 0.4f;
     engine.Step();
-    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.4f);
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 0.4f);
     EXPECT_TRUE(changes.empty());
 }
 

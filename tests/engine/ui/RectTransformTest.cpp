@@ -45,8 +45,8 @@ TEST_F(RectTransformTest, WorldPositionsAreScreenPixelsOfTheScaledCanvas) {
     ExpectNear(root->position(), {270, 480, 0});
 
     auto* badge = RectTransform::Of(*MakeRect("Badge", canvas, {}, {200, 100}));
-    badge->anchorMin = badge->anchorMax = {1, 1};  // top-right corner of the canvas
-    badge->pivot = {1, 1};
+    badge->SetAnchors({1, 1}, {1, 1});  // top-right corner of the canvas
+    badge->SetPivot({1, 1});
     badge->SetAnchoredPosition({-20, -40});
     ExpectNear(badge->position(), {530, 940, 0});
     const auto corners = badge->worldCorners();
@@ -75,10 +75,9 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDecideTheScreenRectangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* rect = RectTransform::Of(*MakeRect(c.name, canvas, {}, {100, 100}));
-        rect->anchorMin = c.anchorMin;
-        rect->anchorMax = c.anchorMax;
-        rect->pivot = c.pivot;
-        rect->sizeDelta = c.sizeDelta;
+        rect->SetAnchors(c.anchorMin, c.anchorMax);
+        rect->SetPivot(c.pivot);
+        rect->SetSizeDelta(c.sizeDelta);
         rect->SetAnchoredPosition(c.anchored);
         ExpectNear(rect->screenRect(), c.expected);
         EXPECT_EQ(rect->anchoredPosition(), c.anchored);
@@ -88,7 +87,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDecideTheScreenRectangle) {
 TEST_F(RectTransformTest, ScreenChangesKeepAnchoredPositionsAndReachTransformViewsByTheFrameEnd) {
     auto* canvas = MakeCanvas("Overlay");
     auto* corner = RectTransform::Of(*MakeRect("Corner", canvas, {}, {100, 100}));
-    corner->anchorMin = corner->anchorMax = {1, 0};
+    corner->SetAnchors({1, 0}, {1, 0});
     corner->SetAnchoredPosition({-50, 50});
     ExpectNear(corner->position(), {1030, 50, 0});
 
@@ -96,7 +95,7 @@ TEST_F(RectTransformTest, ScreenChangesKeepAnchoredPositionsAndReachTransformVie
     ExpectNear(corner->position(), {1030, 50, 0});
     EXPECT_EQ(corner->anchoredPosition(), (Vector2{-50, 50}));
     auto* top = RectTransform::Of(*MakeRect("Top", canvas, {}, {100, 100}));
-    top->anchorMin = top->anchorMax = {0.5f, 1};
+    top->SetAnchors({0.5f, 1}, {0.5f, 1});
     top->SetAnchoredPosition({0, -50});
     ExpectNear(top->position(), {540, 2350, 0});
     engine.Step();  // the end-of-frame layout brings the plain transform view in line
@@ -107,9 +106,9 @@ TEST_F(RectTransformTest, ScreenChangesKeepAnchoredPositionsAndReachTransformVie
 TEST_F(RectTransformTest, NewElementStartsAtItsAnchorAndParentChangesKeepTheWorldPlace) {
     auto* canvas = MakeCanvas("Overlay");
     auto* panel = RectTransform::Of(*MakeRect("Panel", canvas, {0, 0}, {400, 400}));
-    panel->pivot = {0, 0};  // the panel's pivot is its bottom-left corner: (540, 960)
+    panel->SetPivot({0, 0});  // the panel's pivot is its bottom-left corner: (540, 960)
     panel->SetAnchoredPosition({0, 0});
-    auto* child = RectTransform::Of(*GameObject::Create("Child", panel, ui_testing::kRect));
+    auto* child = RectTransform::Of(*GameObject::Create<RectTransform>("Child", panel));
     EXPECT_EQ(child->anchoredPosition(), (Vector2{0, 0}));
     ExpectNear(child->position(), {740, 1160, 0});  // the centre of the panel
 

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(TouchRoutingTest, TouchGoesToTheTopmostReceiverByDrawingOrderThroughGroup
          [](F&, Stack& s) {
              s.upper->GetComponent<engine::Image>()->raycastTarget = false;
              GameObject* label =
-                 GameObject::Create("Label", &s.upper->transform(), ui_testing::kRect);
+                 GameObject::Create<engine::RectTransform>("Label", &s.upper->transform());
              label->AddComponent<engine::Text>("Go");
          },
          {"Upper"}},
@@ -174,6 +175,7 @@ TEST_F(TouchRoutingTest, OverrideCanvasAddedAtRunTimeLiftsAButtonAboveTheMask) {
     dog->gameObject().AddComponent<engine::GraphicRaycaster>();
     engine::DrawList list;
     list.Build(EventSystem::Current().canvases());
+    engine::DrawList walker;
     const engine::Graphic* image = dog->GetComponent<engine::Image>();
     EXPECT_EQ(std::count_if(list.elements().begin(), list.elements().end(),
                             [image](const auto& e) { return e.graphic == image; }),
@@ -263,12 +265,13 @@ TEST_F(TouchRoutingTest, DraggingAScrollViewMovesItsContentInsteadOfClicking) {
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     RectTransform* content = RectTransform::Of(*MakeRect("Content", view, {}, {400, 1200}));
-    content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
+    content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});  // top edges together: scrolled to the top
     scroll->content = content;
     for (const auto& [name, top] : {std::pair{"Row0", -100.0f}, std::pair{"Row5", -1100.0f}}) {
         RectTransform* row = RectTransform::Of(*MakeButton(name, &content->gameObject(), {}));
-        row->anchorMin = row->anchorMax = {0.5f, 1};
+        row->SetAnchors({0.5f, 1}, {0.5f, 1});
         row->SetAnchoredPosition({0, top});
     }
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
@@ -325,12 +328,12 @@ TEST_F(TouchRoutingTest, WalkingHitTestAgreesWithTheDrawnList) {
     engine.Step();
     engine::DrawList list;
     list.Build(EventSystem::Current().canvases());
+    engine::DrawList walker;
     std::vector<std::string> seen;
     for (float x = 5; x < 1080; x += 37) {
         for (float y = 5; y < 1920; y += 37) {
             const engine::DrawList::Element* fromList = list.Hit({x, y});
-            engine::Graphic* walked =
-                engine::DrawList::TopmostAt(EventSystem::Current().canvases(), {x, y});
+            engine::Graphic* walked = walker.TopmostAt(EventSystem::Current().canvases(), {x, y});
             ASSERT_EQ(fromList != nullptr ? fromList->graphic : nullptr, walked) << x << ", " << y;
             if (walked != nullptr &&
                 std::find(seen.begin(), seen.end(), walked->gameObject().name) == seen.end()) {

@@ -23,8 +23,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr auto kRect = GameObject::TransformKind::Rect;
-
 // A fresh engine on a 1080 x 1920 screen; canvases made here use that reference resolution,
 // so canvas units are screen pixels and a centre-anchored element at (x, y) sits at
 // (540 + x, 960 + y) on the screen.
@@ -34,7 +32,7 @@ protected:
     std::vector<std::string> clicks;
 
     GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0, bool receiver = true) {
-        GameObject* object = GameObject::Create(name, nullptr, kRect);
+        GameObject* object = GameObject::Create<RectTransform>(name, nullptr);
         object->AddComponent<Canvas>()->sortingOrder = sortingOrder;
         object->AddComponent<engine::CanvasScaler>();
         if (receiver) object->AddComponent<engine::GraphicRaycaster>();
@@ -43,9 +41,9 @@ protected:
 
     static GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 position,
                                 Vector2 size) {
-        GameObject* object = GameObject::Create(name, &parent->transform(), kRect);
+        GameObject* object = GameObject::Create<RectTransform>(name, &parent->transform());
         RectTransform* rect = RectTransform::Of(*object);
-        rect->sizeDelta = size;
+        rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(position);
         return object;
     }
@@ -63,7 +61,7 @@ protected:
         auto* button = object->AddComponent<Button>();
         button->onClick.Add([this, name] { clicks.push_back(name); });
         if (!label.empty()) {
-            GameObject* text = GameObject::Create("Label", &object->transform(), kRect);
+            GameObject* text = GameObject::Create<RectTransform>("Label", &object->transform());
             RectTransform::Of(*text)->FillParent();
             text->AddComponent<engine::Text>(label);
         }

@@ -1,0 +1,256 @@
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/ScriptRunner.h"
+#include "bench/DiskSync.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kContinue = "Dialogue UI/Panels/Subtitle Panel/Continue Button";
+constexpr const char* kCollect = "Overlay/GameWinsPanle/ContinueButton";
+
+// How a player goes through one chapter of the sample content: the lines before the menu, the
+// first (free) choice, the lines after it, then the buttons that lead on to the next chapter.
+struct Chapter {
+    int linesBefore;
+    const char* choice;
+    int linesAfter;
+    std::vector<const char*> onward;
+};
+
+const std::vector<Chapter>& SampleChapters() {
+    static const std::vector<Chapter> chapters = {
+        {3, "1. I will find one myself, thanks.", 2, {kCollect}},
+        {3, "1. Get to work right away.", 2, {kCollect}},
+        {3, "1. Smile and walk away.", 2, {kCollect}},
+        // Level 4 asks for a review: five stars, then "Not now".
+        {3,
+         "1. Promise to pay on Friday.",
+         2,
+         {"Overlay/AppStoreReviewPanel/ScoringPanel/Star[4]/Image",
+          "Overlay/AppStoreReviewPanel/FullMarksPanel/NotNowButton", kCollect}},
+        {0, nullptr, 0, {"Overlay/GameWinsPanle/ADButton"}},  // the dog's page, no conversation
+        {3, "1. Let her have it.", 2, {kCollect}},
+        // The hand-off to level 8 offers the starter pack.
+        {3,
+         "1. Sit with him until morning.",
+         2,
+         {kCollect, "Overlay/StarterPackPanel/NoThanksButton"}},
+        {2, "1. Tell her the plain truth.", 2, {kCollect}},
+        {3, "1. Read them together.", 2, {kCollect}},
+        {3, "1. Read them aloud.", 2, {}},  // the last chapter ends on its panel
+    };
+    return chapters;
+}
+
+// Every chapter of the sample content played through, from a fresh start, as script commands.
+std::string FullPlayScript() {
+    std::string script;
+    auto tap = [&script](const std::string& what) {
+        script += "{\"idle\":true}\n{\"tap\":\"" + what + "\"}\n";
+    };
+    for (const Chapter& chapter : SampleChapters()) {
+        for (int i = 0; i < chapter.linesBefore; ++i) tap(kContinue);
+        if (chapter.choice != nullptr) tap(chapter.choice);
+        for (int i = 0; i < chapter.linesAfter; ++i) tap(kContinue);
+        for (const char* button : chapter.onward) tap(button);
+    }
+    return script + "{\"idle\":true}\n";
+}
+
+struct Run {
+    double gameSeconds = 0;
+    std::string error;
+};
+
+// One run of a script in-process on a fresh save in the folder `save`.
+Run PlayInProcess(const fs::path& save, const std::string& script) {
+    fs::remove_all(save);
+    GameHost::Options options;
+    options.saveDir = save;
+    options.clockStart = GameHost::FixedClockStart();
+    Run run;
+    auto host = GameHost::Open(options, run.error);
+    if (!host) return run;
+    std::ostringstream answers;
+    ScriptRunner runner(*host, answers);
+    std::istringstream in(script);
+    runner.Run(in);
+    run.gameSeconds = host->Time();
+    if (answers.str().find("\"error\"") != std::string::npos) {
+        run.error = "the scripted play went wrong: " + answers.str();
+    }
+    return run;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+fs::path SaveIn(const fs::path& root, const char* name) {
+    return root / (std::string(name) + "-" + std::to_string(::getpid()));
+}
+
+// The whole game in-process: the front-end's script runner, the engine, the game and every
+// save point, as many times faster than the game time it covers. On a disk each save point
+// waits for its durable commit; the bar there is the disk itself: the run at most 1.5 x (its
+// syncs x one raw durable write on that disk) plus the run in memory, measured in the same
+// run (`disk_bar`, at most 1).
+void BM_FullScriptedPlayOfTheSampleChapters(benchmark::State& state, const fs::path& root,
+                                            bool onDisk) {
+    const std::string script = FullPlayScript();
+    const fs::path save = SaveIn(root, "story-full-play");
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    std::uint64_t syncs = 0;
+    for (auto _ : state) {
+        const std::uint64_t syncsBefore = bench_support::Syncs();
+        const auto start = std::chrono::steady_clock::now();
+        const Run run = PlayInProcess(save, script);
+        wallSeconds += SecondsSince(start);
+        syncs += bench_support::Syncs() - syncsBefore;
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        gameSeconds += run.gameSeconds;
+    }
+    fs::remove_all(save);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["game_s_per_run"] = gameSeconds / runs;
+    state.counters["syncs_per_run"] = static_cast<double>(syncs) / runs;
+    state.counters["times_faster"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    if (!onDisk) return;
+    const fs::path memory = SaveIn("/dev/shm", "story-full-play-memory");
+    const auto start = std::chrono::steady_clock::now();
+    PlayInProcess(memory, script);
+    const double inMemory = SecondsSince(start);
+    fs::remove_all(memory);
+    const double durableWrite = bench_support::DurableWriteSeconds(root, 4096);
+    state.counters["durable_write_us"] = durableWrite * 1e6;
+    state.counters["disk_bar"] =
+        (wallSeconds / runs) /
+        (1.5 * (static_cast<double>(syncs) / runs) * durableWrite + inMemory);
+}
+BENCHMARK_CAPTURE(BM_FullScriptedPlayOfTheSampleChapters, save_in_memory, fs::path("/dev/shm"),
+                  false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FullScriptedPlayOfTheSampleChapters, save_on_disk, fs::temp_directory_path(),
+                  true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The executable run on a script file, its output thrown away; false when it did not end
+// with 0.
+bool RunGame(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    static std::string program = STORY_GAME;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+fs::path WriteScript(const std::string& text, const char* name) {
+    const fs::path file = SaveIn("/dev/shm", name);
+    std::ofstream(file) << text;
+    return file;
+}
+
+// The same play by the executable, a process a run (its start, the dynamic linker, the
+// content's loading and its end included), save in memory.
+void BM_FullScriptedPlayWholeProcess(benchmark::State& state) {
+    const std::string text = FullPlayScript();
+    const fs::path save = SaveIn("/dev/shm", "story-full-play-process");
+    const Run reference = PlayInProcess(save, text);
+    if (!reference.error.empty()) {
+        state.SkipWithError(reference.error.c_str());
+        return;
+    }
+    const fs::path script = WriteScript(text, "story-full-play-script");
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(save);
+        state.ResumeTiming();
+        if (!RunGame({"--save", save.string(), "--script", script.string()})) {
+            state.SkipWithError("the executable failed");
+            break;
+        }
+    }
+    fs::remove_all(save);
+    fs::remove(script);
+    state.counters["times_faster"] =
+        benchmark::Counter(reference.gameSeconds * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FullScriptedPlayWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the start of the executable to its first screen that waits for the player (the first
+// chapter's first line), on a save that exists: a process a run.
+void BM_StartToFirstWaitingScreen(benchmark::State& state) {
+    const fs::path save = SaveIn(fs::temp_directory_path(), "story-first-screen");
+    const fs::path script = WriteScript("{\"idle\":true}\n", "story-first-screen-script");
+    fs::remove_all(save);
+    if (!RunGame({"--save", save.string(), "--script", script.string()})) {
+        state.SkipWithError("the executable failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!RunGame({"--save", save.string(), "--script", script.string()})) {
+            state.SkipWithError("the executable failed");
+            break;
+        }
+    }
+    fs::remove_all(save);
+    fs::remove(script);
+}
+BENCHMARK(BM_StartToFirstWaitingScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The durable writes a fresh save pays before its first waiting screen, in-process on disk.
+void BM_FreshSaveToFirstWaitingScreen(benchmark::State& state) {
+    const fs::path save = SaveIn(fs::temp_directory_path(), "story-fresh-save");
+    std::uint64_t syncs = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench_support::Syncs();
+        const Run run = PlayInProcess(save, "{\"idle\":true}\n");
+        syncs += bench_support::Syncs() - before;
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+    }
+    fs::remove_all(save);
+    state.counters["syncs_per_run"] =
+        static_cast<double>(syncs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FreshSaveToFirstWaitingScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
