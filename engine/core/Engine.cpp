@@ -13,6 +13,8 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(SceneCatalogue catalogue) : scenes_(*this, std::move(catalogue)) {
     assert(current_ == nullptr && "one engine at a time");
     current_ = this;
+    InputState::Install(&input_);
+    Device::Install(&device_);
     Statics::ResetAll();
 }
 
@@ -20,6 +22,8 @@ Engine::~Engine() {
     for (Scene* scene : scenes_.LoadedScenes()) {
         while (!scene->rootObjects().empty()) DestroyNow(*scene->rootObjects().back());
     }
+    InputState::Install(nullptr);
+    Device::Install(nullptr);
     current_ = nullptr;
 }
 

@@ -1,10 +1,24 @@
 #include "engine/input/InputState.h"
 
+#include <cassert>
 #include <cstring>
 
-#include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
+
+namespace {
+InputState* installed = nullptr;
+}  // namespace
+
+void InputState::Install(InputState* input) {
+    installed = input;
+}
+
+InputState& InputState::Current() {
+    assert(installed != nullptr && "no input is installed");
+    return *installed;
+}
 
 void InputState::PressKey(KeyCode key) {
     queue_.push_back({EventKind::Key, key, {}, 0});
@@ -80,7 +94,7 @@ void InputState::BeginFrame() {
 
 namespace {
 const InputState& Current() {
-    return Engine::Current().Input();
+    return InputState::Current();
 }
 }  // namespace
 
@@ -107,7 +121,7 @@ Touch Input::GetTouch(int index) {
 }
 
 float Input::GetAxis(const char* name) {
-    const Device& device = Engine::Current().DeviceInfo();
+    const Device& device = Device::Current();
     const Vector2 delta = Current().PointerDelta();
     if (std::strcmp(name, "Mouse X") == 0)
         return delta.x * 100.0f / static_cast<float>(device.screenWidth);

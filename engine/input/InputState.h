@@ -21,6 +21,10 @@ struct Touch {
 // primary touch and the mouse.
 class InputState {
 public:
+    // The input the game reads through Input; the running engine installs its own.
+    static void Install(InputState* input);
+    static InputState& Current();
+
     void PressKey(KeyCode key);
     void PointerDown(Vector2 position, int fingerId = 0);
     void PointerMove(Vector2 position, int fingerId = 0);

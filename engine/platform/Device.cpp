@@ -1,8 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include <array>
-
-#include "engine/core/Engine.h"
+#include <cassert>
 
 namespace engine {
 
@@ -43,8 +42,17 @@ std::optional<SystemLanguage> SystemLanguageFromName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+Device* installed = nullptr;
+}  // namespace
+
+void Device::Install(Device* device) {
+    installed = device;
+}
+
 Device& Device::Current() {
-    return Engine::Current().DeviceInfo();
+    assert(installed != nullptr && "no device is installed");
+    return *installed;
 }
 
 }  // namespace engine

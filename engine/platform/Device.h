@@ -62,6 +62,8 @@ struct Device {
     std::filesystem::path dataPath;
     std::filesystem::path streamingAssetsPath;
 
+    // The phone the game runs on; the running engine installs its own.
+    static void Install(Device* device);
     static Device& Current();
 };
 
