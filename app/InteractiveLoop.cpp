@@ -93,7 +93,8 @@ std::string InteractiveLoop::Help() {
 
 int InteractiveLoop::Run() {
     out_ << "Save folder: " << host_.SaveDir().string()
-         << (host_.SavePersistent() ? "" : " (cannot be used: nothing is kept after this run)")
+         << (host_.SavePersistent() ? ""
+                                    : " (cannot be written: progress cannot be saved this run)")
          << "\n"
          << "Type a button's number to press it; help lists the commands.\n";
     return host_.Realtime() ? RunRealtime() : RunAtOwnPace();

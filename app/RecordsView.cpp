@@ -1,8 +1,10 @@
 #include "app/RecordsView.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/json/Fields.h"
+#include "engine/json/ParseLimited.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/base/save/DataManager.h"
 
@@ -15,11 +17,24 @@ Json InMemory(const std::unique_ptr<Record>& record) {
     return record ? engine::ToJson(*record) : Json();
 }
 
+// A text that is not JSON, or nested too deeply to copy safely, is shown as it is.
 Json Saved(const char* key) {
-    if (!engine::PlayerPrefs::HasKey(key)) return Json();
-    const std::string text = engine::PlayerPrefs::GetString(key);
-    Json parsed = Json::parse(text, nullptr, false);
-    return parsed.is_discarded() ? Json(text) : parsed;
+    const std::optional<std::string> text = engine::PlayerPrefs::GetSavedString(key);
+    if (!text) return Json();
+    Json parsed = engine::ParseLimited<Json>(*text);
+    return parsed.is_discarded() ? Json(*text) : parsed;
+}
+
+const char* Saving() {
+    switch (engine::PlayerPrefs::SavingState()) {
+        case engine::PreferenceStore::Saving::On:
+            return "on";
+        case engine::PreferenceStore::Saving::Off:
+            return "off";
+        case engine::PreferenceStore::Saving::Unsure:
+            break;
+    }
+    return "unsure";
 }
 
 }  // namespace
@@ -34,5 +49,6 @@ nlohmann::ordered_json RecordsView::ToJson() {
                  {{"GameData", Saved("GameData")},
                   {"PlayerData", Saved("PlayerData")},
                   {"RenovationData", Saved("RenovationData")},
-                  {"AllSceneData", Saved("AllSceneData")}}}};
+                  {"AllSceneData", Saved("AllSceneData")}}},
+                {"saving", Saving()}};
 }

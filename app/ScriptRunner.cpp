@@ -7,6 +7,7 @@
 
 #include "app/RecordsView.h"
 #include "app/ScreenView.h"
+#include "engine/json/ParseLimited.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int ScriptRunner::Run(std::istream& in) {
 
 std::optional<nlohmann::ordered_json> ScriptRunner::Execute(std::string_view line, int lineNumber) {
     if (IsBlank(line)) return std::nullopt;
-    const Json parsed = Json::parse(line, nullptr, false);
+    const Json parsed = engine::ParseLimited<Json>(line);
     std::string error;
     Outcome outcome;
     if (parsed.is_discarded()) {

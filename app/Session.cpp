@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/GameHost.h"
 #include "app/InteractiveLoop.h"
 #include "app/ScriptRunner.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/sdk/Trace.h"
 
 namespace {
@@ -37,6 +39,20 @@ int Session::Run() {
         return 2;
     }
     const bool scripted = line_.scriptFile || ::isatty(STDIN_FILENO) == 0;
+
+    // Two games on one save would each overwrite the other's progress at their save points.
+    std::error_code ignored;
+    std::filesystem::create_directories(line_.saveDir, ignored);
+    std::unique_ptr<engine::FolderLock> saveLock;
+    std::string lockError;
+    if (engine::FolderLock::Take(line_.saveDir, saveLock, lockError) ==
+        engine::FolderLock::Result::Taken) {
+        std::fprintf(stderr,
+                     "story_game: the save folder %s is in use by another game; close it, or "
+                     "give this one another folder with --save\n",
+                     line_.saveDir.c_str());
+        return 2;
+    }
 
     GameHost::Options options;
     options.saveDir = line_.saveDir;

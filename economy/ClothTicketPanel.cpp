@@ -41,7 +41,7 @@ void ClothTicketPanel::GetButton() {
     GameData& game = *DataManager::_gameData;
     if (game.gemCount - kTicketPrice >= 0) {
         game.gemCount -= kTicketPrice;
-        game.clothTicketCount += 1;
+        GameData::Grant(game.clothTicketCount, 1);
         DataManager::DataRefresh.Raise();
         DataManager::ClothRicketAnimation.Raise(1);
         engine::Sdks::Analytics().DesignEvent("PurchaseClothTicket");

@@ -137,8 +137,8 @@ void IAPController::Grant(const ShopProduct& product, const engine::StoreProduct
     GameData& game = *DataManager::_gameData;
     if (product.name == ShopProductNames::KRV_Starter) {
         if (record.owned) {
-            game.gemCount += product.gems;
-            game.clothTicketCount += product.clothTickets;
+            GameData::Grant(game.gemCount, product.gems);
+            GameData::Grant(game.clothTicketCount, product.clothTickets);
             DataManager::GemAnimation.Raise(kGemFlyIns, product.gems);
             DataManager::ClothRicketAnimation.Raise(product.clothTickets);
             MAXSDK::AD().HideBanner();
@@ -151,7 +151,7 @@ void IAPController::Grant(const ShopProduct& product, const engine::StoreProduct
         return;
     }
     if (IsGemProduct(product.name)) {
-        game.gemCount += product.gems;
+        GameData::Grant(game.gemCount, product.gems);
         DataManager::GemAnimation.Raise(kGemFlyIns, product.gems);
     }
     ResultHook(product.name).Raise(true);

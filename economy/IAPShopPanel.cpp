@@ -118,7 +118,7 @@ void IAPShopPanel::ClothTicketButton() {
     GameData& game = *DataManager::_gameData;
     if (!isClick || game.gemCount < getClothTicketGemNumber) return;
     game.gemCount -= getClothTicketGemNumber;
-    game.clothTicketCount += 1;
+    GameData::Grant(game.clothTicketCount, 1);
     DataManager::DataRefresh.Raise();
     DataManager::ClothRicketAnimation.Raise(1);
     engine::Sdks::Analytics().DesignEvent("PurchaseClothTicket");

@@ -65,8 +65,8 @@ void GameManager::VersionStep() {
                 names[i], static_cast<int>(i) < DataManager::_gameData->sceneIndex);
         }
     }
-    engine::PlayerPrefs::SetString("AppVersion", current);
-    DataManager::SaveData();
+    // One transaction: a version stored without the marks would never seed them again.
+    DataManager::SaveData({{"AppVersion", current}});
 }
 
 engine::Routine GameManager::StartUp() {
@@ -128,14 +128,14 @@ std::shared_ptr<const engine::Font> GameManager::Font() const {
 
 void GameManager::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) {
-        DataManager::_gameData->crown += 10;
+        GameData::Grant(DataManager::_gameData->crown, 10);
         DataManager::DataRefresh.Raise();
         DataManager::CrownAnimation.Raise(2);
     }
 }
 
 void GameManager::ADButtonCrown() {
-    DataManager::_gameData->crown += 1;
+    GameData::Grant(DataManager::_gameData->crown, 1);
     DataManager::DataRefresh.Raise();
     DataManager::CrownAnimation.Raise(1);
 }
@@ -156,7 +156,7 @@ void GameManager::ShowGem(const std::string&, int gemCount,
     game.gemCount -= gemCount;
     DataManager::DataRefresh.Raise();
     if (getGemFunction) getGemFunction();
-    game.crown += 2;
+    GameData::Grant(game.crown, 2);
     DataManager::DataRefresh.Raise();
     DataManager::CrownAnimation.Raise(2);
 }

@@ -61,7 +61,7 @@ void BonusEpisodePanel::SelectBonusEpisode(const std::string& sceneName) {
     if (onMainLine) manager->SetSceneDataName();
     // The episode is now the side trip: an adoption trip it started from has ended.
     game.isDogAdoptScene = false;
-    game.money += kChapterReward;
+    GameData::Grant(game.money, kChapterReward);
     DataManager::MoneyAnimation.Raise();
     MAXSDK::AD().ShowInterstitial(kInterstitialPlacement, nullptr, true);
     manager->SetSceneName(sceneName);
@@ -89,7 +89,7 @@ void BonusEpisodePanel::GetCrownButton() {
         if (UIManager::UI) UIManager::UI->OpenPanel(UIName::IAPShopPanel);
         return;
     }
-    game.crown += crownCount;
+    GameData::Grant(game.crown, crownCount);
     game.gemCount -= gemCount;
     DataManager::CrownAnimation.Raise(crownCount);
     DataManager::DataRefresh.Raise();

@@ -198,7 +198,7 @@ void GameWinsPanle::PlusMoneyButton150X5() {
     engine::Handle<GameWinsPanle> self(this);
     MAXSDK::AD().ShowRewardedAd("Money X5", [self] {
         if (!self) return;
-        DataManager::_gameData->crown += 1;
+        GameData::Grant(DataManager::_gameData->crown, 1);
         DataManager::CrownAnimation.Raise(1);
         self->ContinueButton(kRewardedMultiple, false);
     });
@@ -210,7 +210,7 @@ void GameWinsPanle::ContinueButton(int count, bool isShowAD) {
     GameFlow* manager = GameFlow::I.Get();
     GameData& game = *DataManager::_gameData;
     ProgressionComplete();
-    game.money += kReward * count;
+    GameData::Grant(game.money, kReward * count);
     DataManager::MoneyAnimation.Raise();
 
     // The renovation offer advances the chapter sequence itself, so it only takes over on the
@@ -282,7 +282,7 @@ void GameWinsPanle::DogButton() {
     if (!game.isDogAdoptGuide && GuideMaskPanel::I) GuideMaskPanel::I->HideGuideMask(false);
     ProgressionComplete();
     EndChapter();
-    game.money += kReward;
+    GameData::Grant(game.money, kReward);
     DataManager::MoneyAnimation.Raise();
     if (game.isDogAdopt) {
         engine::Sdks::Analytics().DesignEvent("DogFeedScene");
@@ -312,7 +312,7 @@ void GameWinsPanle::Follow(const std::string& url, const char* eventName, const 
     ShareURL::Follow(url, eventName);
     if (Flag(key)) return;
     GameData& game = *DataManager::_gameData;
-    game.gemCount += kFollowGems;
+    GameData::Grant(game.gemCount, kFollowGems);
     DataManager::GemAnimation.Raise(kFollowGems, kFollowGems);
     engine::PlayerPrefs::SetInt(key, 1);
     if (icon) icon->SetActive(true);

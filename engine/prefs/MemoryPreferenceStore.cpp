@@ -1,5 +1,6 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -37,21 +38,38 @@ std::optional<float> MemoryPreferenceStore::GetFloat(std::string_view key) const
     return Get<float>(key);
 }
 
-void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
+std::optional<PreferenceStore::StoredValue> MemoryPreferenceStore::GetStored(
+    std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&found->second)) {
+        return StoredValue{Kind::Text, *text};
+    }
+    if (const int* number = std::get_if<int>(&found->second)) {
+        return StoredValue{Kind::Int, std::to_string(*number)};
+    }
+    return StoredValue{Kind::Float, std::to_string(std::get<float>(found->second))};
+}
+
+bool MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+    return true;
 }
 
-void MemoryPreferenceStore::SetInt(std::string_view key, int value) {
+bool MemoryPreferenceStore::SetInt(std::string_view key, int value) {
     Set(key, value);
+    return true;
 }
 
-void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
+bool MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
     Set(key, value);
+    return true;
 }
 
-void MemoryPreferenceStore::SetStrings(
+bool MemoryPreferenceStore::SetStrings(
     const std::vector<std::pair<std::string, std::string>>& entries) {
     for (const auto& [key, value] : entries) Set(key, value);
+    return true;
 }
 
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {

@@ -16,11 +16,12 @@ public:
     std::optional<std::string> GetString(std::string_view key) const override;
     std::optional<int> GetInt(std::string_view key) const override;
     std::optional<float> GetFloat(std::string_view key) const override;
+    std::optional<StoredValue> GetStored(std::string_view key) const override;
 
-    void SetString(std::string_view key, std::string_view value) override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool SetInt(std::string_view key, int value) override;
+    bool SetFloat(std::string_view key, float value) override;
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override;
 
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;

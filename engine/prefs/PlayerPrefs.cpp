@@ -53,20 +53,38 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return Store() != nullptr && Store()->HasKey(key);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (PreferenceStore* store = WriteTarget("SetString", key)) store->SetString(key, value);
+std::optional<PreferenceStore::StoredValue> PlayerPrefs::GetStored(std::string_view key) {
+    if (Store() == nullptr) return std::nullopt;
+    return Store()->GetStored(key);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-    if (PreferenceStore* store = WriteTarget("SetInt", key)) store->SetInt(key, value);
+std::optional<std::string> PlayerPrefs::GetSavedString(std::string_view key) {
+    if (Store() == nullptr) return std::nullopt;
+    return Store()->GetSavedString(key);
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    if (PreferenceStore* store = WriteTarget("SetFloat", key)) store->SetFloat(key, value);
+PreferenceStore::Saving PlayerPrefs::SavingState() {
+    return Store() == nullptr ? PreferenceStore::Saving::Off : Store()->SavingState();
 }
 
-void PlayerPrefs::SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
-    if (PreferenceStore* store = WriteTarget("SetStrings")) store->SetStrings(entries);
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    PreferenceStore* store = WriteTarget("SetString", key);
+    return store != nullptr && store->SetString(key, value);
+}
+
+bool PlayerPrefs::SetInt(std::string_view key, int value) {
+    PreferenceStore* store = WriteTarget("SetInt", key);
+    return store != nullptr && store->SetInt(key, value);
+}
+
+bool PlayerPrefs::SetFloat(std::string_view key, float value) {
+    PreferenceStore* store = WriteTarget("SetFloat", key);
+    return store != nullptr && store->SetFloat(key, value);
+}
+
+bool PlayerPrefs::SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) {
+    PreferenceStore* store = WriteTarget("SetStrings");
+    return store != nullptr && store->SetStrings(entries);
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {

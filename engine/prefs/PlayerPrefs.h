@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,11 +23,18 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static bool HasKey(std::string_view key);
+    // What the key holds, whatever its kind; nothing for a missing key (or no store).
+    static std::optional<PreferenceStore::StoredValue> GetStored(std::string_view key);
 
-    static void SetString(std::string_view key, std::string_view value);
-    static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetStrings(const std::vector<std::pair<std::string, std::string>>& entries);
+    // What a restart would read, and whether writes reach the disk (Off without a store).
+    static std::optional<std::string> GetSavedString(std::string_view key);
+    static PreferenceStore::Saving SavingState();
+
+    // True when the value is stored for good (see PreferenceStore).
+    static bool SetString(std::string_view key, std::string_view value);
+    static bool SetInt(std::string_view key, int value);
+    static bool SetFloat(std::string_view key, float value);
+    static bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 };

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The value column holds TEXT, INTEGER or REAL; the kind says which accessor may read it.
-enum class Kind : int { String = 1, Int = 2, Float = 3 };
+enum class Column : int { String = 1, Int = 2, Float = 3 };
 
 constexpr int kBusyTimeoutMs = 1000;
 constexpr const char* kCreateTable =
@@ -154,6 +154,17 @@ OpenAttempt OpenFile(const fs::path& file) {
         return OpenAttempt{nullptr, Outcome::Damaged, "it holds other data than preferences"};
     }
 
+    if (layout == Layout::Empty) {
+        // Nothing is stored yet, so nothing can be lost: the file is made in WAL mode at once,
+        // without a rollback journal and its syncs, then made durable by one checkpoint.
+        const std::string create = std::string(
+                                       "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; "
+                                       "PRAGMA journal_mode=WAL; ") +
+                                   kCreateTable +
+                                   "; PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(TRUNCATE)";
+        rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Failed(rc, db.get());
+    }
     std::string mode;
     rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return Failed(rc, db.get());
@@ -162,9 +173,6 @@ OpenAttempt OpenFile(const fs::path& file) {
                           "' instead of WAL");
     }
     rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && layout == Layout::Empty) {
-        rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
-    }
     if (rc != SQLITE_OK) return Failed(rc, db.get());
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenAttempt{std::move(db), Outcome::Ready, {}};
@@ -258,6 +266,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
                         "); kept it as '" + aside->string() + "' and started a fresh store");
         attempt = OpenFile(file);
     }
+    if (attempt.outcome == Outcome::Unavailable) return OpenCopy(file, attempt.reason);
     if (attempt.outcome != Outcome::Ready) {
         Debug::LogError("Preferences: cannot open '" + name + "' (" + attempt.reason + ")" +
                         fallback);
@@ -287,15 +296,156 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
     return store;
 }
 
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenCopy(const fs::path& file,
+                                                                       const std::string& reason) {
+    std::unique_ptr<SqlitePreferenceStore> store = OpenInMemory();
+    store->retryFile_ = file;
+    std::string error;
+    std::string shown = "the saved progress is shown";
+    if (!Exists(file)) {
+        shown = "there is no saved progress yet";
+    } else if (!store->CopyRowsFrom(file, error)) {
+        shown = "the saved progress cannot be read either (" + error + ")";
+    }
+    Debug::LogError("Preferences: '" + file.string() + "' cannot be opened for writing (" + reason +
+                    "). Progress cannot be saved this run: " + shown +
+                    ", and each save point tries the file again.");
+    return store;
+}
+
+bool SqlitePreferenceStore::CopyRowsFrom(const fs::path& file, std::string& error) {
+    if (upsert_ == nullptr) {
+        error = "no store in memory";
+        return false;
+    }
+    // Read-only first, which sees the latest commits in the WAL; when even that is refused
+    // (another process holds the file exclusively, a read-only folder without the WAL's index),
+    // the file as it lies on the disk, without locks.
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        int rc =
+            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        DbHandle source(raw);
+        sqlite3_stmt* rows = nullptr;
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v2(source.get(), "SELECT key, kind, value FROM preferences", -1,
+                                    &rows, nullptr);
+        }
+        StatementHandle select(rows);
+        if (rc == SQLITE_OK) {
+            savedTexts_.clear();
+            sqlite3_exec(db_, "DELETE FROM preferences", nullptr, nullptr, nullptr);
+            while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+                StatementUse use(upsert_);
+                sqlite3_bind_value(upsert_, 1, sqlite3_column_value(select.get(), 0));
+                sqlite3_bind_value(upsert_, 2, sqlite3_column_value(select.get(), 1));
+                sqlite3_bind_value(upsert_, 3, sqlite3_column_value(select.get(), 2));
+                sqlite3_step(upsert_);
+                const auto* key = sqlite3_column_text(select.get(), 0);
+                const auto* text = sqlite3_column_text(select.get(), 2);
+                if (key != nullptr && text != nullptr &&
+                    sqlite3_column_int(select.get(), 1) == static_cast<int>(Column::String)) {
+                    savedTexts_[reinterpret_cast<const char*>(key)] = std::string(
+                        reinterpret_cast<const char*>(text),
+                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
+                }
+            }
+            if (rc == SQLITE_DONE) return true;
+        }
+        error = source ? sqlite3_errmsg(source.get()) : sqlite3_errstr(rc);
+    }
+    return false;
+}
+
 SqlitePreferenceStore::SqlitePreferenceStore(sqlite3* db, fs::path file)
     : db_(db), file_(std::move(file)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    for (sqlite3_stmt* statement :
-         {select_, upsert_, delete_, deleteAll_, begin_, commit_, rollback_}) {
-        sqlite3_finalize(statement);
-    }
+    FinalizeStatements();
     sqlite3_close_v2(db_);
+}
+
+void SqlitePreferenceStore::FinalizeStatements() {
+    for (sqlite3_stmt** statement :
+         {&select_, &upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+}
+
+void SqlitePreferenceStore::MarkUnsaved(std::string_view key) {
+    if (!retryFile_.empty()) unsaved_.emplace(key);
+}
+
+bool SqlitePreferenceStore::Reopen() {
+    OpenAttempt attempt = OpenFile(retryFile_);
+    if (attempt.outcome != Outcome::Ready) return false;
+    sqlite3* file = attempt.db.get();
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(file,
+                       "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, "
+                       "value = excluded.value",
+                       -1, &raw, nullptr);
+    StatementHandle upsert(raw);
+    raw = nullptr;
+    sqlite3_prepare_v2(file, "DELETE FROM preferences WHERE key = ?1", -1, &raw, nullptr);
+    StatementHandle remove(raw);
+    if (!upsert || !remove || select_ == nullptr) return false;
+
+    bool ok = sqlite3_exec(file, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && clearedAll_) {
+        ok = sqlite3_exec(file, "DELETE FROM preferences", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    for (auto key = unsaved_.begin(); ok && key != unsaved_.end(); ++key) {
+        StatementUse read(select_);
+        BindText(select_, 1, *key);
+        const int found = sqlite3_step(select_);
+        if (found == SQLITE_ROW) {
+            StatementUse write(upsert.get());
+            BindText(upsert.get(), 1, *key);
+            sqlite3_bind_value(upsert.get(), 2, sqlite3_column_value(select_, 0));
+            sqlite3_bind_value(upsert.get(), 3, sqlite3_column_value(select_, 1));
+            ok = sqlite3_step(upsert.get()) == SQLITE_DONE;
+        } else {
+            StatementUse write(remove.get());
+            BindText(remove.get(), 1, *key);
+            ok = found == SQLITE_DONE && sqlite3_step(remove.get()) == SQLITE_DONE;
+        }
+    }
+    if (!ok || sqlite3_exec(file, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_get_autocommit(file) == 0) {
+            sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return false;
+    }
+    upsert.reset();
+    remove.reset();
+    FinalizeStatements();
+    sqlite3_close_v2(db_);
+    db_ = attempt.db.release();
+    file_ = std::move(retryFile_);
+    retryFile_.clear();
+    unsaved_.clear();
+    clearedAll_ = false;
+    savedTexts_.clear();
+    if (!PrepareStatements()) {
+        LogFailure("cannot prepare its statements after opening again");
+        return false;
+    }
+    Debug::Log("Preferences: '" + file_.string() +
+               "' can be written again; progress is saved from now on.");
+    return true;
 }
 
 bool SqlitePreferenceStore::PrepareStatements() {
@@ -336,17 +486,19 @@ std::optional<T> SqlitePreferenceStore::Read(std::string_view key) const {
         LogFailure("could not read '" + std::string(key) + "'");
         return std::nullopt;
     }
-    const auto kind = static_cast<Kind>(sqlite3_column_int(select_, 0));
+    const auto kind = static_cast<Column>(sqlite3_column_int(select_, 0));
     if constexpr (std::is_same_v<T, std::string>) {
-        if (kind != Kind::String) return std::nullopt;
+        if (kind != Column::String || sqlite3_column_type(select_, 1) == SQLITE_NULL) {
+            return std::nullopt;
+        }
         const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 1));
         return std::string(text ? text : "",
                            static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
     } else if constexpr (std::is_same_v<T, int>) {
-        if (kind != Kind::Int) return std::nullopt;
+        if (kind != Column::Int) return std::nullopt;
         return sqlite3_column_int(select_, 1);
     } else {
-        if (kind != Kind::Float) return std::nullopt;
+        if (kind != Column::Float) return std::nullopt;
         // SQLite stores a NaN as NULL.
         if (sqlite3_column_type(select_, 1) == SQLITE_NULL) {
             return std::numeric_limits<float>::quiet_NaN();
@@ -378,69 +530,107 @@ std::optional<float> SqlitePreferenceStore::GetFloat(std::string_view key) const
     return Read<float>(key);
 }
 
+std::optional<PreferenceStore::StoredValue> SqlitePreferenceStore::GetStored(
+    std::string_view key) const {
+    if (select_ == nullptr) return std::nullopt;
+    StatementUse use(select_);
+    BindText(select_, 1, key);
+    const int rc = sqlite3_step(select_);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) LogFailure("could not read '" + std::string(key) + "'");
+        return std::nullopt;
+    }
+    StoredValue stored;
+    if (sqlite3_column_type(select_, 1) != SQLITE_NULL) {
+        switch (static_cast<Column>(sqlite3_column_int(select_, 0))) {
+            case Column::String:
+                stored.kind = PreferenceStore::Kind::Text;
+                break;
+            case Column::Int:
+                stored.kind = PreferenceStore::Kind::Int;
+                break;
+            case Column::Float:
+                stored.kind = PreferenceStore::Kind::Float;
+                break;
+        }
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 1));
+        stored.text.assign(text ? text : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
+    }
+    return stored;
+}
+
 bool SqlitePreferenceStore::Upsert(std::string_view key, const Value& value) {
     if (upsert_ == nullptr) return false;
     StatementUse use(upsert_);
     BindText(upsert_, 1, key);
     if (const auto* text = std::get_if<std::string_view>(&value)) {
-        sqlite3_bind_int(upsert_, 2, static_cast<int>(Kind::String));
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(Column::String));
         BindText(upsert_, 3, *text);
     } else if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(Column::Int));
         sqlite3_bind_int(upsert_, 3, *number);
     } else {
-        sqlite3_bind_int(upsert_, 2, static_cast<int>(Kind::Float));
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(Column::Float));
         sqlite3_bind_double(upsert_, 3, static_cast<double>(std::get<float>(value)));
     }
     return sqlite3_step(upsert_) == SQLITE_DONE;
 }
 
-void SqlitePreferenceStore::Write(std::string_view key, const Value& value) {
+bool SqlitePreferenceStore::Write(std::string_view key, const Value& value) {
     // Outside SetStrings each upsert is its own transaction; SQLite undoes a failed one.
     if (!Upsert(key, value)) {
         LogFailure("could not save '" + std::string(key) + "'; the stored value is unchanged");
+        return false;
     }
+    MarkUnsaved(key);
+    if (IsPersistent()) unsure_ = false;
+    return IsPersistent();
 }
 
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Write(key, value);
+bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, value);
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-    Write(key, value);
+bool SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+    return Write(key, value);
 }
 
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-    Write(key, value);
+bool SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
 }
 
 void SqlitePreferenceStore::RollBack() {
     if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) Step(rollback_);
 }
 
-void SqlitePreferenceStore::SetStrings(
+bool SqlitePreferenceStore::SetStrings(
     const std::vector<std::pair<std::string, std::string>>& entries) {
-    if (entries.empty()) return;
+    if (entries.empty()) return IsPersistent();
     std::string keys;
     for (const auto& entry : entries) keys += (keys.empty() ? "'" : ", '") + entry.first + "'";
 
-    auto fail = [&](std::string_view step) {
+    auto fail = [&](std::string_view step, std::string_view outcome) {
         // The message must be taken before the rollback replaces it.
-        LogFailure("could not save " + keys + " (" + std::string(step) +
-                   "); none of them were changed");
+        LogFailure("could not save " + keys + " (" + std::string(step) + "); " +
+                   std::string(outcome));
         RollBack();
+        return false;
     };
-    if (!Step(begin_)) {
-        fail("begin");
-        return;
-    }
+    constexpr std::string_view kUnchanged = "none of them were changed";
+    if (!Step(begin_)) return fail("begin", kUnchanged);
     for (const auto& [key, value] : entries) {
-        if (!Upsert(key, std::string_view(value))) {
-            fail("writing '" + key + "'");
-            return;
-        }
+        if (!Upsert(key, std::string_view(value))) return fail("writing '" + key + "'", kUnchanged);
     }
-    if (!Step(commit_)) fail("commit");
+    if (!Step(commit_)) {
+        // The commit may have reached the log on the disk, to be recovered at the next start.
+        if (IsPersistent()) unsure_ = true;
+        return fail("commit", "the save may or may not have been written");
+    }
+    for (const auto& entry : entries) MarkUnsaved(entry.first);
+    if (!IsPersistent()) return !retryFile_.empty() && Reopen();
+    unsure_ = false;
+    return true;
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
@@ -451,10 +641,24 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
         done = sqlite3_step(delete_) == SQLITE_DONE;
     }
     if (!done) LogFailure("could not delete '" + std::string(key) + "'");
+    MarkUnsaved(key);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     if (!Step(deleteAll_)) LogFailure("could not delete all keys");
+    if (!retryFile_.empty()) clearedAll_ = true;
+}
+
+PreferenceStore::Saving SqlitePreferenceStore::SavingState() const {
+    if (!IsPersistent()) return Saving::Off;
+    return unsure_ ? Saving::Unsure : Saving::On;
+}
+
+std::optional<std::string> SqlitePreferenceStore::GetSavedString(std::string_view key) const {
+    if (IsPersistent()) return GetString(key);
+    const auto found = savedTexts_.find(key);
+    if (found == savedTexts_.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace engine

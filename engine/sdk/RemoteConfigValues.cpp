@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/json/ParseLimited.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ RemoteConfigValues RemoteConfigValues::FromFile(const std::filesystem::path& fil
         Reject(file, "cannot be read");
         return result;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const auto parsed = ParseLimited<nlohmann::json>(text);
     if (parsed.is_discarded()) {
         Reject(file, "is not valid JSON");
         return result;

@@ -47,7 +47,7 @@ void GameFlow::SetSceneDataName() {
         return (*names)[static_cast<std::size_t>(game.sceneIndex)];
     };
     const auto advance = [&] {
-        ++game.level;
+        GameData::Grant(game.level, 1);
         if (++game.sceneIndex >= static_cast<int>(names->size())) game.sceneIndex = 0;
     };
 

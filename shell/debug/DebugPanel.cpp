@@ -67,9 +67,9 @@ void DebugPanel::LDropdown(int index) {
 
 void DebugPanel::MoneyButtion() {
     GameData& game = *DataManager::_gameData;
-    game.money += 1000;
-    game.crown += 20;
-    game.gemCount += 1000;
+    GameData::Grant(game.money, 1000);
+    GameData::Grant(game.crown, 20);
+    GameData::Grant(game.gemCount, 1000);
     DataManager::DataRefresh.Raise();
     DataManager::MoneyAnimation.Raise();
     DataManager::CrownAnimation.Raise(20);

@@ -8,6 +8,7 @@
 
 #include "app/GameHost.h"
 #include "app/ScriptRunner.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/time/WallClock.h"
 #include "support/TempFolder.h"
@@ -51,6 +52,8 @@ protected:
 };
 
 TEST_F(ScriptRunnerTest, BadLinesAreAnsweredWithTheirFaultAndRunNoFrames) {
+    const std::string deep =
+        R"({"tap":)" + std::string(10'000, '[') + std::string(10'000, ']') + "}";
     struct Case {
         const char* line;
         const char* fault;
@@ -71,6 +74,8 @@ TEST_F(ScriptRunnerTest, BadLinesAreAnsweredWithTheirFaultAndRunNoFrames) {
         {R"({"language":"Klingon"})", "no language \"Klingon\""},
         {R"({"network":"off"})", "\"network\" takes true or false"},
         {R"({"screen":1})", "\"screen\" takes true"},
+        // Deeper than any reader of outside input accepts.
+        {deep.c_str(), "not a JSON object"},
     };
     const double before = host->Time();
     int number = 1;
@@ -130,6 +135,16 @@ TEST_F(ScriptRunnerTest, RecordsShowMemoryAndTheSaveApart) {
         EXPECT_TRUE(records["memory"][key].is_object()) << key;
         EXPECT_TRUE(records["saved"][key].is_object()) << key;
     }
+}
+
+// A saved text nested 50,000 deep is shown as it is, not copied value by value.
+TEST_F(ScriptRunnerTest, RecordsShowATooDeepSavedTextRaw) {
+    Answer(R"({"idle":true})");
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    ASSERT_TRUE(engine::PlayerPrefs::SetString("RenovationData", deep));
+    const Json records = Answer(R"({"records":true})")["records"];
+    EXPECT_EQ(records["saved"]["RenovationData"], deep);
+    EXPECT_EQ(records["saving"], "on");
 }
 
 TEST_F(ScriptRunnerTest, DeviceCommandsChangeWhatThePhoneReports) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "engine/platform/FolderLock.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -150,6 +151,23 @@ TEST_F(StoryGameTest, ExitCodes) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+// Two games on one save would overwrite each other's progress: the second is refused.
+TEST_F(StoryGameTest, ASecondGameOnTheSameSaveFolderIsRefused) {
+    testing_support::TempFolder save;
+    std::unique_ptr<engine::FolderLock> first;
+    std::string error;
+    ASSERT_EQ(engine::FolderLock::Take(save.Path(), first, error), engine::FolderLock::Result::Held)
+        << error;
+    const GameProcess second = GameProcess::Run({"--save", save.Path().string()}, work.Path(),
+                                                R"({"wait":0.5})"
+                                                "\n");
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_NE(second.err.find("is in use by another game"), std::string::npos) << second.err;
+    EXPECT_FALSE(std::filesystem::exists(save.Path() / "prefs.db"));
+    first.reset();
+    EXPECT_EQ(GameProcess::Run({"--save", save.Path().string()}, work.Path(), "").exitCode, 0);
 }
 
 TEST_F(StoryGameTest, TraceHoldsTheServiceCallsAsJsonLines) {

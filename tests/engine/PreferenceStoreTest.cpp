@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -368,6 +369,231 @@ TEST_F(SqliteStoreTest, FailingWriteLeavesStoredValuesAndRollsBackTheBatch) {
     store = SqlitePreferenceStore::Open(file_);
     EXPECT_EQ(store->GetString("GameData"), "later");
     EXPECT_EQ(store->GetString("PlayerData"), "old player");
+}
+
+// Another program holds the file exclusively while it lives.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~ExclusiveHolder() { Release(); }
+    ExclusiveHolder(const ExclusiveHolder&) = delete;
+    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+
+    void Release() {
+        if (db_ == nullptr) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(SqliteStoreTest, ALockedFileShowsItsProgressSavesNothingAndIsTriedAgainAtSavePoints) {
+    {
+        auto store = SqlitePreferenceStore::Open(file_);
+        store->SetStrings({{"GameData", R"({"level":4})"}, {"PlayerData", "{}"}});
+        store->SetInt("RV_COUNT", 3);
+        store->SetString("Gone", "x");
+    }
+    ExclusiveHolder holder(file_);
+    engine::LogCapture log;
+    auto store = SqlitePreferenceStore::Open(file_);
+    // Said once, clearly; the saved progress is there to play on from.
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_NE(log.Entries()[0].text.find("Progress cannot be saved this run: the saved progress "
+                                         "is shown"),
+              std::string::npos)
+        << log.Entries()[0].text;
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->SavingState(), PreferenceStore::Saving::Off);
+    EXPECT_EQ(store->GetString("GameData"), R"({"level":4})");
+    EXPECT_EQ(store->GetInt("RV_COUNT"), 3);
+
+    log.Clear();
+    EXPECT_FALSE(store->SetInt("RV_COUNT", 4));
+    store->DeleteKey("Gone");
+    EXPECT_FALSE(store->SetStrings({{"GameData", R"({"level":5})"}}));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().text;
+    EXPECT_EQ(store->GetString("GameData"), R"({"level":5})");
+    EXPECT_EQ(store->GetSavedString("GameData"), R"({"level":4})") << "what a restart reads";
+
+    // Free again: the next save point carries this run's changes into the file.
+    holder.Release();
+    EXPECT_TRUE(store->SetStrings({{"PlayerData", R"({"outfitIndex":2})"}}));
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->SavingState(), PreferenceStore::Saving::On);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "can be written again"));
+    store.reset();
+    store = SqlitePreferenceStore::Open(file_);
+    EXPECT_EQ(store->GetString("GameData"), R"({"level":5})");
+    EXPECT_EQ(store->GetString("PlayerData"), R"({"outfitIndex":2})");
+    EXPECT_EQ(store->GetInt("RV_COUNT"), 4);
+    EXPECT_FALSE(store->HasKey("Gone"));
+}
+
+TEST_F(SqliteStoreTest, AStoredValueOfNoValueIsNoText) {
+    SqlitePreferenceStore::Open(file_)->SetString("GameData", "{}");
+    Exec(file_, "UPDATE preferences SET value = NULL WHERE key = 'GameData'");
+    auto store = SqlitePreferenceStore::Open(file_);
+    EXPECT_TRUE(store->HasKey("GameData"));
+    EXPECT_EQ(store->GetString("GameData"), std::nullopt);
+    const auto stored = store->GetStored("GameData");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->kind, PreferenceStore::Kind::Nothing);
+}
+
+// A size limit on files makes the log refuse to grow at the commit, as a full disk does: the
+// commit's pages may already be in the log, so the store cannot say nothing was written.
+TEST_F(SqliteStoreTest, AFailedCommitSaysTheSaveMayOrMayNotHaveBeenWritten) {
+    auto store = SqlitePreferenceStore::Open(file_);
+    ASSERT_TRUE(store->SetStrings({{"GameData", "old"}}));
+    engine::LogCapture log;
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{256 * 1024, previous.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = store->SetStrings({{"GameData", std::string(1 << 20, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousSignal);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "(commit); the save may or may not have been written"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "none of them were changed"));
+    EXPECT_EQ(store->SavingState(), PreferenceStore::Saving::Unsure);
+    EXPECT_TRUE(store->SetStrings({{"GameData", "new"}}));
+    EXPECT_EQ(store->SavingState(), PreferenceStore::Saving::On);
+}
+
+// Counts the syncs SQLite asks of the files it opens while this is its default file system.
+class SyncCounter {
+public:
+    SyncCounter() {
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "sync-counter";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SyncCounter() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+
+    int syncs = 0;
+
+private:
+    // SQLite's file object, followed in memory by the base file system's.
+    struct File {
+        sqlite3_file file;
+        SyncCounter* counter;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        auto* self = static_cast<SyncCounter*>(vfs->pAppData);
+        File* counted = Of(file);
+        counted->counter = self;
+        counted->file.pMethods = nullptr;
+        const int rc = self->base_->xOpen(self->base_, name, counted->Real(), flags, outFlags);
+        if (counted->Real()->pMethods == nullptr) return rc;
+        self->methods_ = *counted->Real()->pMethods;
+        self->methods_.xClose = [](sqlite3_file* f) {
+            return Of(f)->Real()->pMethods->xClose(Of(f)->Real());
+        };
+        self->methods_.xRead = [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+            return Of(f)->Real()->pMethods->xRead(Of(f)->Real(), data, amount, offset);
+        };
+        self->methods_.xWrite = [](sqlite3_file* f, const void* data, int amount,
+                                   sqlite3_int64 offset) {
+            return Of(f)->Real()->pMethods->xWrite(Of(f)->Real(), data, amount, offset);
+        };
+        self->methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return Of(f)->Real()->pMethods->xTruncate(Of(f)->Real(), size);
+        };
+        self->methods_.xSync = [](sqlite3_file* f, int flags) {
+            ++Of(f)->counter->syncs;
+            return Of(f)->Real()->pMethods->xSync(Of(f)->Real(), flags);
+        };
+        self->methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return Of(f)->Real()->pMethods->xFileSize(Of(f)->Real(), size);
+        };
+        self->methods_.xLock = [](sqlite3_file* f, int level) {
+            return Of(f)->Real()->pMethods->xLock(Of(f)->Real(), level);
+        };
+        self->methods_.xUnlock = [](sqlite3_file* f, int level) {
+            return Of(f)->Real()->pMethods->xUnlock(Of(f)->Real(), level);
+        };
+        self->methods_.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return Of(f)->Real()->pMethods->xCheckReservedLock(Of(f)->Real(), out);
+        };
+        self->methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return Of(f)->Real()->pMethods->xFileControl(Of(f)->Real(), op, arg);
+        };
+        self->methods_.xSectorSize = [](sqlite3_file* f) {
+            return Of(f)->Real()->pMethods->xSectorSize(Of(f)->Real());
+        };
+        self->methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Of(f)->Real()->pMethods->xDeviceCharacteristics(Of(f)->Real());
+        };
+        self->methods_.xShmMap = [](sqlite3_file* f, int region, int size, int extend,
+                                    void volatile** out) {
+            return Of(f)->Real()->pMethods->xShmMap(Of(f)->Real(), region, size, extend, out);
+        };
+        self->methods_.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+            return Of(f)->Real()->pMethods->xShmLock(Of(f)->Real(), offset, n, flags);
+        };
+        self->methods_.xShmBarrier = [](sqlite3_file* f) {
+            Of(f)->Real()->pMethods->xShmBarrier(Of(f)->Real());
+        };
+        self->methods_.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+            return Of(f)->Real()->pMethods->xShmUnmap(Of(f)->Real(), deleteFlag);
+        };
+        self->methods_.xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
+            return Of(f)->Real()->pMethods->xFetch(Of(f)->Real(), offset, amount, out);
+        };
+        self->methods_.xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
+            return Of(f)->Real()->pMethods->xUnfetch(Of(f)->Real(), offset, page);
+        };
+        counted->file.pMethods = &self->methods_;
+        return rc;
+    }
+
+    sqlite3_vfs* base_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+};
+
+// A fresh store has nothing to lose: it is made in WAL mode at once, without a rollback
+// journal, and made durable by one checkpoint (a log sync and a file sync).
+TEST_F(SqliteStoreTest, AFreshStoreIsMadeInWalModeWithTwoSyncs) {
+    SyncCounter counter;
+    auto store = SqlitePreferenceStore::Open(file_);
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(counter.syncs, 2);
+    EXPECT_FALSE(fs::exists(file_.string() + "-journal"));
+    store.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
 }
 
 // ---- Killed in the middle of save points --------------------------------------------------

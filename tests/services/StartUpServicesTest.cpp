@@ -43,13 +43,18 @@ public:
     std::optional<float> GetFloat(std::string_view key) const override {
         return Check().GetFloat(key);
     }
-    void SetString(std::string_view key, std::string_view value) override {
-        Check().SetString(key, value);
+    std::optional<StoredValue> GetStored(std::string_view key) const override {
+        return Check().GetStored(key);
     }
-    void SetInt(std::string_view key, int value) override { Check().SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { Check().SetFloat(key, value); }
-    void SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override {
-        Check().SetStrings(entries);
+    bool SetString(std::string_view key, std::string_view value) override {
+        return Check().SetString(key, value);
+    }
+    bool SetInt(std::string_view key, int value) override { return Check().SetInt(key, value); }
+    bool SetFloat(std::string_view key, float value) override {
+        return Check().SetFloat(key, value);
+    }
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& entries) override {
+        return Check().SetStrings(entries);
     }
     void DeleteKey(std::string_view key) override { Check().DeleteKey(key); }
     void DeleteAll() override { Check().DeleteAll(); }

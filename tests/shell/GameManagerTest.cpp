@@ -13,6 +13,7 @@
 #include "shell/LanguageTable.h"
 #include "shell/base/save/DataManager.h"
 #include "story/DialogueADAction.h"
+#include "support/FailingStore.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -87,6 +88,22 @@ TEST_F(GameManagerTest, FirstRunSeedsPlayedScenesBeforeTheSavedIndexAndSaves) {
     EXPECT_NE(store.GetString("AllSceneData")->find("\"Chapter5\",\"isPlay\":true"),
               std::string::npos);
     EXPECT_EQ(GameManager::I->GetSceneName(), "Chapter6");
+}
+
+// Killed after the first commit of the version step, the save must not hold the new version
+// without the played marks: the next start would never seed them again.
+TEST_F(GameManagerTest, TheVersionIsStoredInTheSameCommitAsThePlayedMarks) {
+    testing_support::FailingStore killed;
+    killed.values.SetString("GameData", R"({"sceneIndex":5})");
+    killed.writesLeft = 1;
+    engine::PlayerPrefs::Install(&killed);
+    Boot();
+    const auto version = killed.values.GetString("AppVersion");
+    const auto marks = killed.values.GetString("AllSceneData");
+    engine::PlayerPrefs::Install(&store);
+    ASSERT_TRUE(version.has_value());
+    ASSERT_TRUE(marks.has_value());
+    EXPECT_NE(marks->find(R"({"sceneName":"Chapter5","isPlay":true})"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, SameVersionWritesNothingAndAnUpdateOnlyStoresVersionAndSaves) {

@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/RegionalFormat.h"
 #include "shell/base/save/DataManager.h"
+#include "support/FailingStore.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 struct SaveRecordsTest : ::testing::Test {
     testing_support::TestEngine engine;
-    engine::MemoryPreferenceStore store;
+    // Unlimited writes unless a test says otherwise.
+    testing_support::FailingStore store;
 
     void SetUp() override { engine::PlayerPrefs::Install(&store); }
     void TearDown() override { engine::PlayerPrefs::Install(nullptr); }
@@ -143,6 +149,71 @@ TEST_F(SaveRecordsTest, DogTimeReadsRegionalTextThenIsoAndFallsBackToTheEarliest
     game.dogTime = "tomorrow";
     EXPECT_EQ(game.DogTime(), engine::DateTime::MinValue());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "tomorrow"));
+}
+
+TEST_F(SaveRecordsTest, TheOnlyCopyOfAnUnreadableRecordIsClaimedAndReplacedOnlyOnceKept) {
+    store.SetString("GameData", "{broken");
+    store.writesLeft = 0;
+    engine::LogCapture log;
+    DataManager::ReadData();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "is kept under"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cannot be kept aside yet"));
+    EXPECT_FALSE(store.HasKey("GameData.unreadable"));
+
+    // The next save point that can write keeps the copy with the records that replace it.
+    store.writesLeft = INT_MAX;
+    log.Clear();
+    DataManager::SaveData();
+    EXPECT_EQ(store.GetString("GameData.unreadable"), "{broken");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "now kept under \"GameData.unreadable\""));
+    EXPECT_EQ(DataManager::_gameData->level, 1);
+    EXPECT_NE(store.GetString("GameData"), "{broken");
+    log.Clear();
+    DataManager::SaveData();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "kept"));
+}
+
+TEST_F(SaveRecordsTest, AValueOfAnotherKindIsReportedAndKeptAsideLikeUnreadableText) {
+    store.SetInt("GameData", 7);
+    store.SetFloat("PlayerData", 2.5f);
+    engine::LogCapture log;
+    DataManager::ReadData();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Saved \"GameData\" is not readable (it holds a whole number"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "(it holds a number, not a text)"));
+    EXPECT_EQ(store.GetString("GameData.unreadable"), "7");
+    EXPECT_EQ(store.GetString("PlayerData.unreadable"), "2.500000");
+    EXPECT_EQ(DataManager::_gameData->level, 1);
+}
+
+// Grants stop at the counters' limit, and a saved counter beyond what play reaches (the largest
+// int, which would wrap at the next grant) is not read.
+TEST_F(SaveRecordsTest, CountersSaturateAndTheReaderRefusesValuesPlayCannotReach) {
+    int money = GameData::kMaxCount - 100;
+    GameData::Grant(money, 150);
+    EXPECT_EQ(money, GameData::kMaxCount);
+    GameData::Grant(money, 2'000'000'000);
+    EXPECT_EQ(money, GameData::kMaxCount);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"money":2147483647})", "money: must be from 0 to 999999999"},
+        {R"({"crown":-1})", "crown: must be from 0 to 999999999"},
+        {R"({"gemCount":1000000000})", "gemCount: must be from 0 to 999999999"},
+        {R"({"clothTicketCount":-5})", "clothTicketCount: must be from 0 to 999999999"},
+        {R"({"level":0})", "level: must be from 1 to 999999999"},
+    };
+    for (const auto& [text, problem] : cases) {
+        store.DeleteAll();
+        store.SetString("GameData", text);
+        engine::LogCapture log;
+        DataManager::ReadData();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, problem)) << text;
+        EXPECT_EQ(DataManager::_gameData->money, 0) << text;
+        EXPECT_EQ(store.GetString("GameData.unreadable"), text);
+    }
+    store.SetString("GameData", R"({"money":999999999,"level":999999999})");
+    DataManager::ReadData();
+    EXPECT_EQ(DataManager::_gameData->money, GameData::kMaxCount);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Hook.h"
 #include "shell/base/save/AllSceneData.h"
@@ -30,9 +33,10 @@ public:
     static inline engine::Hook<int> ClothRicketAnimation;
 
     // Fills the four records from the preference store: a missing key gives a fresh record;
-    // an unreadable one gives a fresh record too, and its text is kept under a backup key.
+    // an unreadable one (not JSON of its record, or not a text at all) gives a fresh record
+    // too, and its text is kept under "<Key>.unreadable".
     static void ReadData();
-    // Writes the four records in one transaction (all or nothing, durable on return), then
-    // raises DataRefresh.
-    static void SaveData();
+    // Writes the four records, and the `alongside` entries, in one transaction (all or
+    // nothing, durable on return), then raises DataRefresh.
+    static void SaveData(const std::vector<std::pair<std::string, std::string>>& alongside = {});
 };

@@ -4,6 +4,10 @@
 #include "engine/platform/Device.h"
 #include "engine/time/DateTimeFormat.h"
 
+void GameData::Grant(int& counter, int amount) {
+    counter = amount > kMaxCount - counter ? kMaxCount : counter + amount;
+}
+
 engine::DateTime GameData::DogTime() const {
     if (dogTime.empty()) return engine::DateTime::MinValue();
     const engine::RegionalFormat& format = engine::Device::Current().regionalFormat;

@@ -52,14 +52,21 @@ public:
     // Appends the entry unless one with that name exists (which stays unchanged).
     void SetDogInteractData(std::string_view itemName, bool isUnlock);
 
+    // The balances and the level stop here, far beyond anything play reaches, so a grant never
+    // wraps; a saved value outside the counter's range makes the record unreadable.
+    static constexpr int kMaxCount = 999'999'999;
+    // Adds `amount` (at least 0) to a balance or the level, stopping at kMaxCount.
+    static void Grant(int& counter, int amount);
+
     static constexpr auto Fields() {
         return std::make_tuple(
-            engine::RecordField{"level", &GameData::level},
+            engine::RecordField{"level", &GameData::level}.Within(1, kMaxCount),
             engine::RecordField{"sceneIndex", &GameData::sceneIndex},
-            engine::RecordField{"money", &GameData::money},
-            engine::RecordField{"crown", &GameData::crown},
-            engine::RecordField{"gemCount", &GameData::gemCount},
-            engine::RecordField{"clothTicketCount", &GameData::clothTicketCount},
+            engine::RecordField{"money", &GameData::money}.Within(0, kMaxCount),
+            engine::RecordField{"crown", &GameData::crown}.Within(0, kMaxCount),
+            engine::RecordField{"gemCount", &GameData::gemCount}.Within(0, kMaxCount),
+            engine::RecordField{"clothTicketCount", &GameData::clothTicketCount}.Within(0,
+                                                                                        kMaxCount),
             engine::RecordField{"isVolume", &GameData::isVolume},
             engine::RecordField{"isNoADS", &GameData::isNoADS},
             engine::RecordField{"isBuildHouse", &GameData::isBuildHouse},
