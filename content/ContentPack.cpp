@@ -11,6 +11,7 @@
 #include "content/scenes/ChapterScene.h"
 #include "content/scenes/EndOfContentScene.h"
 #include "content/scenes/HandOffScene.h"
+#include "content/scenes/Heroine.h"
 #include "engine/animation/TimelineAssetLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/dialogue/DialogueDatabaseLoader.h"
@@ -50,6 +51,12 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     ok = LoadDialogue() && ok;
     ok = LoadBonusEpisodes() && ok;
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
+    if (auto wardrobe = PlayerReloadingData::Load(dataDir / "wardrobe.json")) {
+        wardrobe_ = std::make_shared<const PlayerReloadingData>(std::move(*wardrobe));
+    } else {
+        wardrobe_.reset();
+        ok = false;
+    }
     if (auto settings = GameSettings::Load(dataDir / "settings.json"))
         settings_ = std::move(*settings);
     else
@@ -176,6 +183,8 @@ void ContentPack::BuildPage(const ChapterPage& page) const {
     for (const auto& [name, file] : page.timelines) {
         if (auto timeline = Timeline(file)) named.emplace(name, std::move(timeline));
     }
+    // The heroine is in every story scene, before the chapter's game looks for her.
+    if (wardrobe_) BuildHeroine(nullptr, wardrobe_);
     BuildChapterScene(page, handlers_, Timeline(page.timeline), std::move(named));
 }
 

@@ -15,6 +15,7 @@
 #include "shell/base/SceneNameConfig.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "story/BonusEpisodeConfig.h"
+#include "wardrobe/PlayerReloadingData.h"
 
 // The sample content: the data assets (JSON files of the data folder) and the scenes built
 // from them, registered by name, with the handlers that chapter data can name.
@@ -54,6 +55,9 @@ public:
     // The bonus episodes; their scenes are pages of the same asset.
     const std::optional<BonusEpisodeConfig>& BonusEpisodes() const { return bonusEpisodes_; }
     const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const { return dialogue_; }
+    // The wardrobe catalogue every avatar, the chooser, the closet and the dress-up games share;
+    // null until loaded.
+    const std::shared_ptr<const PlayerReloadingData>& Wardrobe() const { return wardrobe_; }
 
 private:
     bool LoadDialogue();
@@ -76,4 +80,5 @@ private:
     ChapterHandlers handlers_;
     // The timeline files the pages name, by their path inside the data folder.
     std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>> timelines_;
+    std::shared_ptr<const PlayerReloadingData> wardrobe_;
 };

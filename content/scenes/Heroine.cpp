@@ -21,7 +21,20 @@ SkinnedMeshRenderer* Mesh(GameObject* object, const std::string& material) {
     return renderer;
 }
 
+using Body = PlayerReloadingScript::OutfitBody;
+// The sample heroine's outfits that show her legs or arms need one of the two body variants.
+const std::map<std::string, Body> kHeroineBodies{
+    {"dress1", Body::bodyObject1},    {"dress2", Body::bodyObject1},
+    {"gown5", Body::bodyObject2},     {"evening11", Body::bodyObject2},
+    {"jumpsuit7", Body::bodyObject1},
+};
+
 }  // namespace
+
+PlayerReloadingScript* BuildHeroine(engine::Transform* parent,
+                                    std::shared_ptr<const PlayerReloadingData> catalogue) {
+    return BuildHeroine(parent, std::move(catalogue), kHeroineBodies);
+}
 
 PlayerReloadingScript* BuildHeroine(
     engine::Transform* parent, std::shared_ptr<const PlayerReloadingData> catalogue,
