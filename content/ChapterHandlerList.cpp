@@ -1,6 +1,7 @@
 #include "content/ChapterHandlerList.h"
 
 #include "content/ChapterPages.h"
+#include "content/WardrobeHandlers.h"
 #include "content/scenes/ChapterScene.h"
 #include "content/scenes/SideTripScene.h"
 #include "shell/base/chapter/ChapterHandlers.h"
@@ -8,8 +9,9 @@
 
 // A subsystem's mini-games, dress-ups, scene events or side trips join with one line here (see
 // ChapterHandlers.h).
-void RegisterChapterHandlers(ChapterHandlers& handlers) {
+void RegisterChapterHandlers(ChapterHandlers& handlers, const ContentPack& pack) {
     RegisterShellSceneEvents(handlers);
+    RegisterWardrobeHandlers(handlers, pack);
     handlers.AddPageStyle(ChapterPage::kDefaultStyle, &BuildPaperPage);
     // Until the dog-care scene exists, the side trip to it is a page with a way back.
     handlers.AddSideTrip("DogFeed",

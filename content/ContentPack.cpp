@@ -9,6 +9,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/ChapterScene.h"
+#include "content/scenes/DressUpGames.h"
 #include "content/scenes/EndOfContentScene.h"
 #include "content/scenes/HandOffScene.h"
 #include "content/scenes/Heroine.h"
@@ -20,7 +21,7 @@
 #include "shell/scenes/GameSceneManager.h"
 
 ContentPack::ContentPack() {
-    RegisterChapterHandlers(handlers_);
+    RegisterChapterHandlers(handlers_, *this);
 }
 
 bool ContentPack::Load(const std::filesystem::path& dataDir) {
@@ -51,12 +52,7 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     ok = LoadDialogue() && ok;
     ok = LoadBonusEpisodes() && ok;
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
-    if (auto wardrobe = PlayerReloadingData::Load(dataDir / "wardrobe.json")) {
-        wardrobe_ = std::make_shared<const PlayerReloadingData>(std::move(*wardrobe));
-    } else {
-        wardrobe_.reset();
-        ok = false;
-    }
+    ok = LoadWardrobe() && ok;
     if (auto settings = GameSettings::Load(dataDir / "settings.json"))
         settings_ = std::move(*settings);
     else
@@ -65,6 +61,30 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
         store_ = std::move(*store);
     else
         ok = false;
+    return ok;
+}
+
+bool ContentPack::LoadWardrobe() {
+    wardrobe_.reset();
+    dressUps_.reset();
+    auto wardrobe = PlayerReloadingData::Load(dataDir_ / "wardrobe.json");
+    if (!wardrobe) return false;
+    wardrobe_ = std::make_shared<const PlayerReloadingData>(std::move(*wardrobe));
+    const std::filesystem::path file = dataDir_ / "dressups.json";
+    dressUps_ = DressUpMoments::Load(file, *wardrobe_);
+    if (!dressUps_ || !pages_) return false;
+    bool ok = true;
+    for (const ChapterPage& page : pages_->pages) {
+        if (page.game == "InterviewDress")
+            ok = DressUpGames::InterviewFits(*wardrobe_, page.scene) && ok;
+        if (page.game == "MeetingDress")
+            ok = DressUpGames::MeetingFits(*wardrobe_, page.scene) && ok;
+        if (page.game != "DressUp" || dressUps_->Find(page.scene) != nullptr) continue;
+        engine::Debug::LogError("Content error: chapter \"" + page.scene +
+                                "\" plays a dress-up moment that " + file.string() +
+                                " does not describe");
+        ok = false;
+    }
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/ChapterPages.h"
+#include "content/DressUpMoments.h"
 #include "content/GameSettings.h"
 #include "content/StoreConfig.h"
 #include "engine/animation/TimelineAsset.h"
@@ -58,10 +59,14 @@ public:
     // The wardrobe catalogue every avatar, the chooser, the closet and the dress-up games share;
     // null until loaded.
     const std::shared_ptr<const PlayerReloadingData>& Wardrobe() const { return wardrobe_; }
+    // The chooser's dress-up moments of the chapters.
+    const std::optional<DressUpMoments>& DressUps() const { return dressUps_; }
 
 private:
     bool LoadDialogue();
     bool LoadBonusEpisodes();
+    // The catalogue, the dress-up moments, and what the chapters' dress-ups need of them.
+    bool LoadWardrobe();
     // Reads the pages' timeline files and checks every name the pages use; false, logged,
     // on the first fault of each page.
     bool LoadChapterAssets(const ChapterPages& pages, const std::filesystem::path& file);
@@ -81,4 +86,5 @@ private:
     // The timeline files the pages name, by their path inside the data folder.
     std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>> timelines_;
     std::shared_ptr<const PlayerReloadingData> wardrobe_;
+    std::optional<DressUpMoments> dressUps_;
 };

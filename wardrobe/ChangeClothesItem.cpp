@@ -83,13 +83,14 @@ void ChangeClothesItem::SelectButton() {
             step_->Select(ID);
             break;
         case CC_ImageType::AD:
-            MAXSDK::AD().ShowRewardedAd(name, [slot = engine::Handle<ChangeClothesItem>(this),
-                                               name] {
-                if (slot && slot->step_ != nullptr) slot->step_->Select(slot->ID);
-                GrantCrowns(1);
-                Design(name + "AD");
-                Design("outlook_ads");
-            });
+            MAXSDK::AD().ShowRewardedAd(name,
+                                        [slot = engine::Handle<ChangeClothesItem>(this), name] {
+                                            if (slot && slot->step_ != nullptr)
+                                                slot->step_->Select(slot->ID);
+                                            GrantCrowns(1);
+                                            Design(name + "AD");
+                                            Design("outlook_ads");
+                                        });
             break;
         case CC_ImageType::CT:
             if (game.clothTicketCount < 1) return;

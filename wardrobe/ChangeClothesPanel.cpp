@@ -23,12 +23,11 @@ void Cue(const std::function<void()>& cue) {
 // Outfit, hairstyle, hair colour, makeup, necklace.
 template <class Visit>
 void ChangeClothesPanel::ForEachStep(Visit visit) {
-    for (ChangeClothesStep* step :
-         {static_cast<ChangeClothesStep*>(outfitPanel.Get()),
-          static_cast<ChangeClothesStep*>(haircutPanel.Get()),
-          static_cast<ChangeClothesStep*>(haircutColorPanel.Get()),
-          static_cast<ChangeClothesStep*>(makeupPanel.Get()),
-          static_cast<ChangeClothesStep*>(necklacePanel.Get())}) {
+    for (ChangeClothesStep* step : {static_cast<ChangeClothesStep*>(outfitPanel.Get()),
+                                    static_cast<ChangeClothesStep*>(haircutPanel.Get()),
+                                    static_cast<ChangeClothesStep*>(haircutColorPanel.Get()),
+                                    static_cast<ChangeClothesStep*>(makeupPanel.Get()),
+                                    static_cast<ChangeClothesStep*>(necklacePanel.Get())}) {
         if (step != nullptr) visit(*step);
     }
 }

@@ -13,7 +13,8 @@ void ChangeClothesShow::Awake() {
     ChangeClothesPanel::SelectMakeup = [this] { SelectMakeup(); };
     ChangeClothesPanel::SelectNecklace = [this] { SelectNecklace(); };
     ChangeClothesPanel::_ChangeClothesEnd = [this] { HidePanel(); };
-    if (ChangeClothesPanel::_ChangeClothesDataInit) ChangeClothesPanel::_ChangeClothesDataInit(cc_Data);
+    if (ChangeClothesPanel::_ChangeClothesDataInit)
+        ChangeClothesPanel::_ChangeClothesDataInit(cc_Data);
     if (ClothAndHandPanel::_LockPanel) ClothAndHandPanel::_LockPanel();
 }
 

@@ -25,7 +25,7 @@ void ChangeClothesStep::DataInit(const std::vector<int>& list) {
     const PlayerReloadingData& catalogue = *mainPanel->reloadingData;
     for (std::size_t i = 0; i < cc_Items.size(); ++i) {
         if (!cc_Items[i]) continue;
-            const bool offered = i < list.size() && list[i] >= 0 &&
+        const bool offered = i < list.size() && list[i] >= 0 &&
                              static_cast<std::size_t>(list[i]) < CatalogueSize(catalogue);
         if (!offered) {
             cc_Items[i]->Hide();

@@ -61,8 +61,8 @@ void ClothAndHandPanel::Init() {
     // catalogue falls back to entry 0 (with a warning) as the avatars do.
     PlayerData& player = *DataManager::_playerData;
     const PlayerReloadingData& data = *reloadingData;
-    if (const auto* worn = PlayerReloadingData::Saved(data.outfitDatas, player.outfitIndex,
-                                                      "outfitIndex")) {
+    if (const auto* worn =
+            PlayerReloadingData::Saved(data.outfitDatas, player.outfitIndex, "outfitIndex")) {
         player.SetReloadUnlock(worn->outfitName);
     }
     if (const auto* worn =

@@ -83,6 +83,6 @@ private:
     void Toggle(engine::Transform& group, int groupID);
     void Slide(engine::Vector3 to, bool in);
     void UpdateCounters();
-    void ImageTween(std::shared_ptr<const engine::Sprite> imageSprite, engine::Vector3 startPosition,
-                    engine::RectTransform& endPosition);
+    void ImageTween(std::shared_ptr<const engine::Sprite> imageSprite,
+                    engine::Vector3 startPosition, engine::RectTransform& endPosition);
 };

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/animation/JsonAsset.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -94,11 +94,12 @@ std::optional<PlayerReloadingData> PlayerReloadingData::Parse(std::string_view j
         root.ExpectObject(
             {"outfitDatas", "hairDatas", "hairColorDatas", "makeupDatas", "necklaceDatas"});
         PlayerReloadingData data;
-        ReadList(root, "outfitDatas", data.outfitDatas, [](const AssetNode& node, OutfitData& item) {
-            node.ExpectObject({"outfitSprite", "outfitName", "buyType", "moneyCount"});
-            item.outfitSprite = SpriteOf(node["outfitSprite"]);
-            item.outfitName = NameOf(node["outfitName"]);
-        });
+        ReadList(root, "outfitDatas", data.outfitDatas,
+                 [](const AssetNode& node, OutfitData& item) {
+                     node.ExpectObject({"outfitSprite", "outfitName", "buyType", "moneyCount"});
+                     item.outfitSprite = SpriteOf(node["outfitSprite"]);
+                     item.outfitName = NameOf(node["outfitName"]);
+                 });
         ReadList(root, "hairDatas", data.hairDatas, [](const AssetNode& node, HairData& item) {
             node.ExpectObject({"hairSprite", "hairName", "buyType", "moneyCount"});
             item.hairSprite = SpriteOf(node["hairSprite"]);
@@ -118,8 +119,7 @@ std::optional<PlayerReloadingData> PlayerReloadingData::Parse(std::string_view j
                  });
         ReadList(root, "necklaceDatas", data.necklaceDatas,
                  [](const AssetNode& node, NecklaceData& item) {
-                     node.ExpectObject(
-                         {"necklaceSprite", "necklaceName", "buyType", "moneyCount"});
+                     node.ExpectObject({"necklaceSprite", "necklaceName", "buyType", "moneyCount"});
                      item.necklaceSprite = SpriteOf(node["necklaceSprite"]);
                      item.necklaceName = NameOf(node["necklaceName"]);
                  });

@@ -51,9 +51,8 @@ template <class Item>
 engine::Prefab EntryTemplate(const char* prefix) {
     return engine::Prefab([prefix](engine::Transform* parent) {
         const std::size_t made = parent->childCount();
-        engine::Button* button = UiBuild::LabelledButton(prefix + std::to_string(made),
-                                                         &parent->gameObject(), EntryPlace(made),
-                                                         kEntrySize, "");
+        engine::Button* button = UiBuild::LabelledButton(
+            prefix + std::to_string(made), &parent->gameObject(), EntryPlace(made), kEntrySize, "");
         auto* item = button->gameObject().AddComponent<Item>();
         if constexpr (std::is_same_v<Item, ClothItem>) {
             item->clothButton = button;
@@ -79,9 +78,8 @@ struct TabGroup {
 TabGroup AddTabGroup(GameObject* drawer, const std::string& name, const std::string& caption,
                      float tabY) {
     GameObject* group = UiBuild::Fill(name, drawer);
-    engine::Button* tab = UiBuild::LabelledButton(name + "Button", group,
-                                                  {kDrawerSize.x / 2 + kTabSize.x / 2, tabY},
-                                                  kTabSize, caption);
+    engine::Button* tab = UiBuild::LabelledButton(
+        name + "Button", group, {kDrawerSize.x / 2 + kTabSize.x / 2, tabY}, kTabSize, caption);
     engine::Text* count = UiBuild::Label("Count", &tab->gameObject(), {0, -40}, {180, 40}, "", 28);
     // The list lies on the drawer's own background, so the top group's list hides the other's.
     UiBuild::Picture("Sheet", group, {0, 0}, kDrawerSize, kDrawerColor);
@@ -129,7 +127,8 @@ ClothAndHandPanel* AddClothAndHandPanel(GameObject* root,
     closet->FXImageObject = engine::Prefab([](engine::Transform* parent) {
         GameObject* image = UiBuild::Rect("FlyIn", &parent->gameObject(), {0, 0}, {120, 120});
         UiBuild::Rect("Glow", image, {0, 0}, {120, 120});
-        UiBuild::Rect("Icon", image, {0, 0}, {100, 100})->AddComponent<engine::Image>()
+        UiBuild::Rect("Icon", image, {0, 0}, {100, 100})
+            ->AddComponent<engine::Image>()
             ->raycastTarget = false;
         return image;
     });
@@ -148,9 +147,9 @@ Step* AddStep(GameObject* chooser, const std::string& name, const std::string& t
     UiBuild::Label("Title", object, {0, 420}, {880, 100}, title, 48);
     auto* step = object->AddComponent<Step>();
     for (int i = 0; i < 4; ++i) {
-        engine::Button* button = UiBuild::LabelledButton(
-            "Slot" + std::to_string(i), object, {-345.0f + 230.0f * static_cast<float>(i), 60},
-            kSlotSize, "");
+        engine::Button* button =
+            UiBuild::LabelledButton("Slot" + std::to_string(i), object,
+                                    {-345.0f + 230.0f * static_cast<float>(i), 60}, kSlotSize, "");
         GameObject* slotObject = &button->gameObject();
         auto* slot = slotObject->AddComponent<Slot>();
         slot->selectButton = button;
@@ -183,7 +182,8 @@ ChangeClothesPanel* AddChangeClothesPanel(GameObject* root,
     auto* chooser = object->AddComponent<ChangeClothesPanel>();
     chooser->reloadingData = std::move(catalogue);
     chooser->outfitPanel = AddStep<OutfitPanel, OutfitItem>(object, "OutfitPanel", "Outfit");
-    chooser->haircutPanel = AddStep<HaircutPanel, ChangeClothesItem>(object, "HaircutPanel", "Hairstyle");
+    chooser->haircutPanel =
+        AddStep<HaircutPanel, ChangeClothesItem>(object, "HaircutPanel", "Hairstyle");
     chooser->haircutColorPanel =
         AddStep<HaircutColorPanel, ChangeClothesItem>(object, "HaircutColorPanel", "Hair colour");
     chooser->makeupPanel = AddStep<MakeupPanel, ChangeClothesItem>(object, "MakeupPanel", "Makeup");

@@ -21,7 +21,8 @@ protected:
     ADPapawPanelTest() {
         DataManager::ReadData();
         engine::GameObject* canvas = shell_testing::MakeCanvas("Overlay");
-        engine::GameObject* object = shell_testing::MakeRect("ADPapawPanel", canvas, {}, {600, 400});
+        engine::GameObject* object =
+            shell_testing::MakeRect("ADPapawPanel", canvas, {}, {600, 400});
         object->SetActive(false);
         panel = object->AddComponent<ADPapawPanel>();
         panel->btn_adsCoin = shell_testing::MakeButton("AdsCoin", object, {0, 0}, "+1000");
@@ -67,10 +68,10 @@ TEST_F(ADPapawPanelTest, DriftsEdgeToEdgeAtItsSpeed) {
     }
     ASSERT_GE(stops.size(), 4u);
     const auto edge = [](Vector2 p) {
-        return std::abs(p.y - 200) < 1e-3f    ? 0
+        return std::abs(p.y - 200) < 1e-3f   ? 0
                : std::abs(p.y + 200) < 1e-3f ? 1
                : std::abs(p.x + 300) < 1e-3f ? 2
-                                              : 3;
+                                             : 3;
     };
     for (std::size_t i = 0; i < stops.size(); ++i) {
         EXPECT_TRUE(OnEdge(stops[i])) << stops[i].x << "," << stops[i].y;

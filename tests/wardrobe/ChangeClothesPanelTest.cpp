@@ -52,9 +52,15 @@ TEST_F(ChangeClothesPanelTest, SlotStatesFollowOwnershipBuyTypeAndTickets) {
         CC_ImageType expected[4];
     };
     const Case cases[] = {
-        {0, false, {CC_ImageType::Unlock, CC_ImageType::Money, CC_ImageType::AD, CC_ImageType::Gem}},
-        {2, false, {CC_ImageType::Unlock, CC_ImageType::Money, CC_ImageType::CT, CC_ImageType::Gem}},
-        {1, true, {CC_ImageType::Unlock, CC_ImageType::Money, CC_ImageType::CT, CC_ImageType::Unlock}},
+        {0,
+         false,
+         {CC_ImageType::Unlock, CC_ImageType::Money, CC_ImageType::AD, CC_ImageType::Gem}},
+        {2,
+         false,
+         {CC_ImageType::Unlock, CC_ImageType::Money, CC_ImageType::CT, CC_ImageType::Gem}},
+        {1,
+         true,
+         {CC_ImageType::Unlock, CC_ImageType::Money, CC_ImageType::CT, CC_ImageType::Unlock}},
     };
     Begin();
     for (const Case& c : cases) {
@@ -187,7 +193,8 @@ TEST_F(ChangeClothesPanelTest, EmptyMomentEndsAtOnce) {
 // has nothing to select: no charge, no advertisement, no event.
 TEST_F(ChangeClothesPanelTest, SlotsWithoutAnOfferedItemAreInert) {
     Game().money = 500;
-    Begin({ChangeClothesType::HaircutColor, ChangeClothesType::Makeup, ChangeClothesType::Necklace});
+    Begin(
+        {ChangeClothesType::HaircutColor, ChangeClothesType::Makeup, ChangeClothesType::Necklace});
     EXPECT_TRUE(Slot(*chooser->haircutColorPanel, 1).gameObject().activeSelf());
     EXPECT_FALSE(Slot(*chooser->haircutColorPanel, 2).gameObject().activeSelf());
     ChangeClothesItem& necklace = Slot(*chooser->necklacePanel, 0);

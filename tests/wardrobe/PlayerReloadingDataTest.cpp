@@ -63,7 +63,8 @@ TEST(PlayerReloadingDataTest, FaultsAreNamedByTheirPlace) {
          "outfitDatas[0].moneyCount: a price is 0 or more"},
         {"misspelt key", Catalogue(R"({"outfitSprite": "i", "outfitNmae": "a"})"),
          "outfitDatas[0]: unknown key 'outfitNmae'"},
-        {"key across kinds", Catalogue(kSuit0, R"(, {"necklaceSprite": "suit0", "necklaceName": "x"})"),
+        {"key across kinds",
+         Catalogue(kSuit0, R"(, {"necklaceSprite": "suit0", "necklaceName": "x"})"),
          "necklaceDatas[1]: unlock key \"suit0\" is already taken by outfitDatas[0]"},
         {"bad colour", BadColour(), "hairColorDatas[0].hairColor: a colour is four numbers"},
     };

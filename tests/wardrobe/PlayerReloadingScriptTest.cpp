@@ -35,9 +35,10 @@ protected:
     PlayerReloadingScriptTest() { DataManager::ReadData(); }
 
     PlayerReloadingScript* Avatar(bool showCC = false, bool lock = false) {
-        auto* avatar = BuildHeroine(nullptr, catalogue, {{"suit1", Body::bodyObject1},
-                                                         {"suit2", Body::bodyObject2},
-                                                         {"suit5", Body::bodyObject2}});
+        auto* avatar = BuildHeroine(nullptr, catalogue,
+                                    {{"suit1", Body::bodyObject1},
+                                     {"suit2", Body::bodyObject2},
+                                     {"suit5", Body::bodyObject2}});
         avatar->isShowCC = showCC;
         avatar->isLock = lock;
         return avatar;
@@ -98,9 +99,9 @@ TEST_F(PlayerReloadingScriptTest, OutfitsShowTheirBodyVariant) {
     };
     // Each row follows the row before: an unknown name leaves the bodies as they were.
     const Case cases[] = {
-        {"suit1", true, true, false},  {"suit2", true, false, true},
+        {"suit1", true, true, false},    {"suit2", true, false, true},
         {"nothing", false, false, true}, {"suit0", true, false, false},
-        {"suit1", true, true, false},  {"Suit2", false, true, false},
+        {"suit1", true, true, false},    {"Suit2", false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outfit);
