@@ -14,8 +14,7 @@ void ADPapawPanel::Init() {
 
 void ADPapawPanel::Show() {
     UIBase::Show();
-    StopCoroutine(hover_);
-    hover_ = StartCoroutine(HoverUI());
+    HoverUI();
 }
 
 void ADPapawPanel::BtnAdsCoinOnClick() {
@@ -27,9 +26,40 @@ void ADPapawPanel::BtnAdsCoinOnClick() {
 }
 
 void ADPapawPanel::Update() {
-    if (moneyImage) {
-        moneyImage->Rotate({0, 0, 1}, -kSpinSpeed * static_cast<float>(engine::Time::deltaTime()));
+    const float delta = static_cast<float>(engine::Time::deltaTime());
+    if (moneyImage) moneyImage->Rotate({0, 0, 1}, -kSpinSpeed * delta);
+    if (!drifting_ || !isFloating || !bubble_) return;
+    // A finished leg: the next one starts here, and the bubble moves from the next frame on.
+    if (progress_ >= 1) {
+        NewLeg();
+        return;
     }
+    // A leg that cannot be timed (no length, or no speed) is over at once, where the bubble is.
+    if (!(legSeconds_ > 0) || !std::isfinite(legSeconds_)) {
+        progress_ = 1;
+        return;
+    }
+    progress_ += delta / legSeconds_;
+    bubble_->SetAnchoredPosition(legStart_ +
+                                 (curTarget - legStart_) * std::clamp(progress_, 0.0f, 1.0f));
+}
+
+void ADPapawPanel::HoverUI() {
+    engine::RectTransform* panel = engine::RectTransform::Of(*this);
+    bubble_ = btn_adsCoin ? engine::RectTransform::Of(*btn_adsCoin) : nullptr;
+    drifting_ = panel != nullptr && bubble_;
+    if (!drifting_) return;
+    screenX = 0.5f * panel->rect().width;
+    screenY = 0.5f * panel->rect().height;
+    curEdge_ = engine::Random::Range(0, 4);
+    NewLeg();
+}
+
+void ADPapawPanel::NewLeg() {
+    curTarget = GetRandomTarget(curEdge_);
+    legStart_ = bubble_->anchoredPosition();
+    legSeconds_ = engine::Vector2::Distance(legStart_, curTarget) / moveSpeed;
+    progress_ = 0;
 }
 
 engine::Vector2 ADPapawPanel::GetRandomTarget(int& curEdge) {
@@ -45,39 +75,5 @@ engine::Vector2 ADPapawPanel::GetRandomTarget(int& curEdge) {
             return {-screenX, engine::Random::Range(-screenY, screenY)};
         default:
             return {screenX, engine::Random::Range(-screenY, screenY)};
-    }
-}
-
-engine::Routine ADPapawPanel::HoverUI() {
-    engine::RectTransform* panel = engine::RectTransform::Of(*this);
-    engine::RectTransform* bubble = btn_adsCoin ? engine::RectTransform::Of(*btn_adsCoin) : nullptr;
-    if (panel == nullptr || bubble == nullptr) co_return;
-    screenX = 0.5f * panel->rect().width;
-    screenY = 0.5f * panel->rect().height;
-    int edge = engine::Random::Range(0, 4);
-    // A leg that cannot be timed (no length, or no speed) is over at once, where the bubble is.
-    const auto legSeconds = [this](engine::Vector2 from) {
-        return engine::Vector2::Distance(from, curTarget) / moveSpeed;
-    };
-    engine::Vector2 start = bubble->anchoredPosition();
-    curTarget = GetRandomTarget(edge);
-    float duration = legSeconds(start);
-    float progress = 0;
-    while (isFloating) {
-        while (progress < 1) {
-            if (!(duration > 0) || !std::isfinite(duration)) {
-                progress = 1;
-                break;
-            }
-            progress += static_cast<float>(engine::Time::deltaTime()) / duration;
-            const float t = std::clamp(progress, 0.0f, 1.0f);
-            bubble->SetAnchoredPosition(start + (curTarget - start) * t);
-            co_await engine::Wait::NextFrame();
-        }
-        curTarget = GetRandomTarget(edge);
-        start = bubble->anchoredPosition();
-        duration = legSeconds(start);
-        progress = 0;
-        co_await engine::Wait::NextFrame();
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Routine.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -37,10 +35,20 @@ public:
     engine::Vector2 GetRandomTarget(int& curEdge);
 
 protected:
+    // The spin and the drift. The drift steps from the frame update rather than a routine: it
+    // never ends, and a routine due every frame would keep the game from ever waiting for the
+    // player.
     void Update() override;
 
 private:
-    engine::Routine HoverUI();
+    // The drift's start (HoverUI): half-sizes of the panel, a random edge, the first leg.
+    void HoverUI();
+    void NewLeg();
 
-    engine::RoutineHandle hover_;
+    engine::Handle<engine::RectTransform> bubble_;
+    bool drifting_ = false;
+    engine::Vector2 legStart_;
+    int curEdge_ = 0;
+    float legSeconds_ = 0;
+    float progress_ = 0;
 };

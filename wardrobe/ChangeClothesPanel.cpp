@@ -1,20 +1,9 @@
 #include "wardrobe/ChangeClothesPanel.h"
 
-#include "engine/core/Statics.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 
 namespace {
-const bool kReset = engine::Statics::OnReset([] {
-    ChangeClothesPanel::_ChangeClothesDataInit = nullptr;
-    ChangeClothesPanel::_ChangeClothesEnd = nullptr;
-    ChangeClothesPanel::SelectOutfit = nullptr;
-    ChangeClothesPanel::SelectHair = nullptr;
-    ChangeClothesPanel::SelectHairColor = nullptr;
-    ChangeClothesPanel::SelectMakeup = nullptr;
-    ChangeClothesPanel::SelectNecklace = nullptr;
-});
-
 void Cue(const std::function<void()>& cue) {
     if (cue) cue();
 }
@@ -30,6 +19,16 @@ void ChangeClothesPanel::ForEachStep(Visit visit) {
                                     static_cast<ChangeClothesStep*>(necklacePanel.Get())}) {
         if (step != nullptr) visit(*step);
     }
+}
+
+void ChangeClothesPanel::ResetStatics() {
+    _ChangeClothesDataInit = nullptr;
+    _ChangeClothesEnd = nullptr;
+    SelectOutfit = nullptr;
+    SelectHair = nullptr;
+    SelectHairColor = nullptr;
+    SelectMakeup = nullptr;
+    SelectNecklace = nullptr;
 }
 
 void ChangeClothesPanel::Init() {

@@ -46,6 +46,8 @@ public:
     static inline std::function<void()> SelectMakeup;
     static inline std::function<void()> SelectNecklace;
 
+    static void ResetStatics();
+
     void Init() override;
     // Starts at the first step and opens the coin bubble. Without a description the chooser
     // ends at once, as an empty moment does.

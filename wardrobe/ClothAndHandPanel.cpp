@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
 #include "engine/tween/RectTransformTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -13,12 +12,6 @@
 #include "wardrobe/ShowClothAndHandPanel.h"
 
 namespace {
-
-const bool kReset = engine::Statics::OnReset([] {
-    ClothAndHandPanel::_PlusNewCloth = nullptr;
-    ClothAndHandPanel::_PlusNewHair = nullptr;
-    ClothAndHandPanel::_LockPanel = nullptr;
-});
 
 template <class Item, class List>
 int Owned(const List& list) {
@@ -39,6 +32,12 @@ void SetActive(const engine::Handle<engine::Transform>& group, bool active) {
 }
 
 }  // namespace
+
+void ClothAndHandPanel::ResetStatics() {
+    _PlusNewCloth = nullptr;
+    _PlusNewHair = nullptr;
+    _LockPanel = nullptr;
+}
 
 void ClothAndHandPanel::Init() {
     if (selfPanel) {

@@ -67,6 +67,8 @@ public:
     engine::Handle<engine::GameObject> followFX;
     engine::Handle<engine::GameObject> moveEndFX;
 
+    static void ResetStatics();
+
     void Init() override;
     void Show() override;
     // Also empties the re-dress hook: the avatars of this scene stop following the look.

@@ -8,4 +8,6 @@
 // reach it without depending on each other.
 struct ReDressHook {
     static inline engine::Hook<> ChangeClothesAction;
+
+    static void ResetStatics() { ChangeClothesAction.Clear(); }
 };
