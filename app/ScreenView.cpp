@@ -180,6 +180,14 @@ nlohmann::ordered_json ScreenView::ToJson() const {
     return json;
 }
 
+bool ScreenView::SameAs(const ScreenView& other) const {
+    auto mine = ToJson();
+    auto theirs = other.ToJson();
+    mine.erase("time");
+    theirs.erase("time");
+    return mine == theirs;
+}
+
 std::string ScreenView::ToText() const {
     std::string out = (scene_.empty() ? std::string("(no scene)") : scene_) + " - " +
                       Fixed(time_, 1) + " s of game time" + (paused_ ? " (paused)" : "") + "\n";

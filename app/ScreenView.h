@@ -36,6 +36,8 @@ public:
     static ScreenView Capture(engine::Engine& engine, BootBar& bar);
 
     nlohmann::ordered_json ToJson() const;
+    // The same screen, whatever the game time.
+    bool SameAs(const ScreenView& other) const;
     // For the terminal; buttons as "[n] label".
     std::string ToText() const;
     // The path of button `number`; empty when no button has that number.

@@ -106,7 +106,7 @@ float LocalAdMediation::ScreenDensity() {
     const float density = settings.screenDensity > 0 ? settings.screenDensity
                           : Engine::Running()        ? Device::Current().dpi / kDensityBaseDpi
                                                      : 1.0f;
-    log_.Record("ads.screen_density", Json{{"density", density}});
+    log_.RecordAnswer("ads.screen_density", Json::object(), Json{{"density", density}});
     return density;
 }
 
@@ -153,7 +153,8 @@ bool LocalAdMediation::IsReady(FullScreenFormat& format, std::string_view adUnit
     auto slot = format.slots.find(adUnitId);
     const bool ready =
         initialized_ && slot != format.slots.end() && slot->second == SlotState::Ready;
-    log_.Record(format.kind + ".is_ready", Json{{"adUnitId", adUnitId}, {"ready", ready}});
+    log_.RecordAnswer(format.kind + ".is_ready", Json{{"adUnitId", adUnitId}},
+                      Json{{"ready", ready}});
     return ready;
 }
 

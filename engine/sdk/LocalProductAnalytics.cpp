@@ -132,7 +132,7 @@ void LocalProductAnalytics::ReadImpressionsFrom(AdMediation& mediation) {
 }
 
 bool LocalProductAnalytics::IsRemoteConfigReady() {
-    log_.Record("analytics.remote_ready", Json{{"ready", remoteReady_}});
+    log_.RecordAnswer("analytics.remote_ready", Json::object(), Json{{"ready", remoteReady_}});
     return remoteReady_;
 }
 
@@ -142,8 +142,8 @@ std::string LocalProductAnalytics::RemoteConfigValue(std::string_view key,
     if (remoteReady_) {
         if (auto found = remoteValues_.Find(key)) value = *found;
     }
-    log_.Record("analytics.remote_value",
-                Json{{"key", key}, {"default", defaultValue}, {"value", value}});
+    log_.RecordAnswer("analytics.remote_value", Json{{"key", key}, {"default", defaultValue}},
+                      Json{{"value", value}});
     return value;
 }
 

@@ -110,6 +110,24 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// Where a control with that path or label sits when it is not seen: the outermost inactive
+// object above it (or itself). Empty when there is no such control, or nothing above it is
+// inactive (it is hidden some other way).
+std::string HiddenPlace(std::string_view pathOrLabel) {
+    for (Selectable* control : Engine::Current().FindObjectsOfType<Selectable>(true)) {
+        GameObject& object = control->gameObject();
+        const bool named = PathOf(object) == pathOrLabel ||
+                           Shown(object.GetComponentInChildren<Text>(true)) == pathOrLabel;
+        if (!named || object.activeInHierarchy()) continue;
+        const GameObject* outermost = nullptr;
+        for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
+            if (!node->activeSelf()) outermost = node;
+        }
+        if (outermost != nullptr) return PathOf(*outermost);
+    }
+    return {};
+}
+
 std::string Number(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
@@ -215,7 +233,12 @@ ScreenReader::PressResult ScreenReader::Press(std::string_view pathOrLabel) {
     std::vector<const ScreenItem*> matches = find([](const ScreenItem& i) { return i.path; });
     if (matches.empty()) matches = find([](const ScreenItem& i) { return i.label; });
     const std::string key = Quoted(std::string(pathOrLabel));
-    if (matches.empty()) return {false, "no button " + key + " is on the screen"};
+    if (matches.empty()) {
+        const std::string place = HiddenPlace(pathOrLabel);
+        if (place.empty()) return {false, "no button " + key + " is on the screen"};
+        return {false, "no button " + key + " is on the screen: it is in " + place +
+                           ", which is hidden; open that first"};
+    }
 
     std::vector<const ScreenItem*> pressable;
     for (const ScreenItem* item : matches) {

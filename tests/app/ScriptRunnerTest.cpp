@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/ScreenView.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/Debug.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/time/WallClock.h"
 #include "support/TempFolder.h"
@@ -90,10 +92,90 @@ TEST_F(ScriptRunnerTest, BadLinesAreAnsweredWithTheirFaultAndRunNoFrames) {
 TEST_F(ScriptRunnerTest, TheScriptGoesOnAfterABadLineAndSkipsBlankOnes) {
     const auto answers = Play("{\"wait\":0.5}\n\nnonsense\n   \n{\"wait\":0.25}\n");
     ASSERT_EQ(answers.size(), 3u);
-    EXPECT_EQ(answers[0], Json::parse(R"({"wait":0.5,"time":0.5})"));
+    EXPECT_EQ(answers[0], Json::parse(R"({"wait":0.5,"log":[],"time":0.5})"));
     EXPECT_EQ(answers[1]["line"], 3);
     EXPECT_EQ(answers[1]["time"], 0.5);
-    EXPECT_EQ(answers[2], Json::parse(R"({"wait":0.25,"time":0.75})"));
+    EXPECT_EQ(answers[2], Json::parse(R"({"wait":0.25,"log":[],"time":0.75})"));
+}
+
+TEST_F(ScriptRunnerTest, AWaitRunsTheNearestWholeNumberOfFramesAndAtLeastOne) {
+    struct Case {
+        double seconds;
+        long long frames;
+    };
+    const Case cases[] = {{0, 0},     {0.001, 1},  {0.0166667, 1}, {0.02, 1},
+                          {0.025, 2}, {0.0333, 2}, {2.5, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const auto before = host->Engine().Clock().FrameCount();
+        const Json answer = Answer(Json{{"wait", c.seconds}}.dump());
+        EXPECT_EQ(answer["wait"], c.seconds);
+        EXPECT_EQ(host->Engine().Clock().FrameCount() - before, c.frames);
+    }
+}
+
+TEST_F(ScriptRunnerTest, TheFirstScreenShowsWhatTheFirstFrameShows) {
+    const Json first = Answer(R"({"screen":true})")["screen"];
+    const Json second = Answer(R"({"screen":true})")["screen"];
+    EXPECT_EQ(first["groups"], second["groups"]);
+    // The store-review prompt hides itself in its first frame.
+    EXPECT_EQ(first.dump().find("AppStoreReviewPanel"), std::string::npos) << first.dump();
+}
+
+TEST_F(ScriptRunnerTest, AScreenIsTheSameWhenOnlyTheGameTimeMovedOn) {
+    // The terminal at wall-clock pace redraws only a screen that is not the same.
+    Answer(R"({"idle":true})");
+    BootBar bar;
+    const ScreenView before = ScreenView::Capture(host->Engine(), bar);
+    Answer(R"({"wait":0.5})");
+    EXPECT_TRUE(ScreenView::Capture(host->Engine(), bar).SameAs(before));
+    Answer(R"({"key":"1"})");
+    EXPECT_FALSE(ScreenView::Capture(host->Engine(), bar).SameAs(before)) << "ten crowns more";
+}
+
+TEST_F(ScriptRunnerTest, EachAnswerCarriesTheWarningsAndErrorsLoggedWhileItRan) {
+    Answer(R"({"idle":true})");
+    // Logged since the last answer: the warning goes with the next one, information does not.
+    engine::Debug::Log("an information line");
+    engine::Debug::LogWarning("a warning line");
+    const Json answer = Answer(R"({"wait":0.1})");
+    EXPECT_EQ(answer["log"], Json::array({"warning: a warning line"}));
+    EXPECT_EQ(Answer(R"({"wait":0.1})")["log"], Json::array());
+    EXPECT_EQ(Answer(R"({"wait":"x"})")["log"], Json::array()) << "errors of the line carry it too";
+}
+
+TEST_F(ScriptRunnerTest, ErrorsSayWhatToDoAndQuoteLittleOfALongInput) {
+    Answer(R"({"idle":true})");
+    struct Case {
+        std::string line;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {R"({"screen":false})", "\"screen\" takes true"},
+        {R"({"idle":false})", "\"idle\" takes true"},
+        // The developer panel's chapter list is there, behind the panel's closed body.
+        {R"({"tap":"03:Chapter3"})",
+         "no button \"03:Chapter3\" is on the screen: it is in Overlay/DebugPanel/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Json answer = Answer(c.line);
+        ASSERT_TRUE(answer.contains("error")) << answer.dump();
+        const std::string error = answer["error"];
+        EXPECT_TRUE(error.starts_with(c.fault)) << error;
+        EXPECT_EQ(error.find("not boolean"), std::string::npos) << error;
+    }
+    EXPECT_NE(Answer(R"({"tap":"03:Chapter3"})")["error"].get<std::string>().find("hidden"),
+              std::string::npos);
+    for (const std::string& line : {Json{{"tap", std::string(50000, 'x')}}.dump(),
+                                    Json{{std::string(50000, 'y'), true}}.dump(),
+                                    Json{{"key", std::string(50000, 'z')}}.dump()}) {
+        const Json answer = Answer(line);
+        ASSERT_TRUE(answer.contains("error")) << answer.dump().substr(0, 300);
+        EXPECT_LT(answer["error"].get<std::string>().size(), 600u)
+            << answer["error"].get<std::string>().substr(0, 300);
+        EXPECT_NE(answer["error"].get<std::string>().find("(50000 bytes)"), std::string::npos);
+    }
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptThere) {
