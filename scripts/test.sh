@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+source scripts/jobs.sh
+cmake --build --preset "$preset" -j "$build_jobs"
 ctest --preset "$preset"
