@@ -8,6 +8,7 @@
 #include "app/InputQuote.h"
 #include "app/RecordsView.h"
 #include "app/ScreenView.h"
+#include "shell/base/pause/PauseGameTool.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ bool IsBlank(std::string_view line) {
 
 std::string TypeName(const nlohmann::ordered_json& value) {
     return value.type_name();
+}
+
+// The network watchdog holds the game paused until the phone is back online.
+bool OfflinePauseHolds() {
+    const auto held = PauseGameTool::pauseStatus.find(PauseCaller::NetworkDetection);
+    return held != PauseGameTool::pauseStatus.end() && held->second;
 }
 
 }  // namespace
@@ -96,6 +103,9 @@ ScriptRunner::Outcome ScriptRunner::Perform(const std::string& command, const Js
             answer["note"] = "the game did not settle within " +
                              std::to_string(static_cast<int>(IdleRunner::kCapSeconds)) +
                              " s of game time";
+        } else if (OfflinePauseHolds()) {
+            answer["note"] =
+                "the game is paused while the phone is offline; {\"network\":true} lets it go on";
         }
         return {std::move(answer), {}};
     }

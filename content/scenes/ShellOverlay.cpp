@@ -260,7 +260,7 @@ void AddNetworkWatchdog(GameObject* root) {
     auto* watchdog = object->AddComponent<NetworkDetectionPanel>();
     watchdog->group = object->AddComponent<engine::CanvasGroup>();
     UiBuild::Label("Message", object, {0, 0}, {1000, 240},
-                   "No network connection. The story waits until you are back online.")
+                   "No network connection. The game's time stands still until you are back online.")
         ->color = Color::White();
 }
 

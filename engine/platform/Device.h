@@ -62,6 +62,8 @@ struct Device {
     std::filesystem::path dataPath;
     std::filesystem::path streamingAssetsPath;
 
+    bool Online() const { return internetReachability != NetworkReachability::NotReachable; }
+
     static Device& Current();
 };
 

@@ -114,6 +114,7 @@ std::optional<AdError> LocalAdMediation::NextLoadError(LoadScript& script) {
     if (!initialized_) {
         return AdError{AdError::kNotInitialized, "The advertisement SDK is not initialised"};
     }
+    if (!ReplyScheduler::Online()) return AdError{AdError::kNetworkError, "No network connection"};
     if (!script.fill) return AdError{AdError::kNoFill, "No fill"};
     if (script.failNextLoads > 0) {
         --script.failNextLoads;
@@ -167,6 +168,9 @@ void LocalAdMediation::Show(FullScreenFormat& format, std::string_view adUnitId,
     std::optional<AdError> error;
     if (screen_) {
         error = AdError{AdError::kAlreadyShowing, "Another advertisement is on screen"};
+    } else if (!ReplyScheduler::Online()) {
+        // A loaded advertisement is not used up by a show that cannot reach the network.
+        error = AdError{AdError::kNetworkError, "No network connection"};
     } else if (!initialized_ || slot == format.slots.end() || slot->second != SlotState::Ready) {
         error = AdError{AdError::kNotReady, "No advertisement is ready"};
     } else {

@@ -17,9 +17,7 @@
 
 namespace engine {
 
-namespace {
-
-std::string PathOf(const GameObject& object) {
+std::string ScreenReader::PathOf(const GameObject& object) {
     std::vector<std::string> parts;
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
         const auto& siblings =
@@ -39,6 +37,8 @@ std::string PathOf(const GameObject& object) {
     }
     return path;
 }
+
+namespace {
 
 // The control that the graphics of this object belong to: the nearest live button, slider or
 // drop-down (or another clickable control) at or above it.
@@ -68,8 +68,9 @@ std::string Shown(const Text* text) {
 
 ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     ScreenItem item;
-    item.path = PathOf(control.gameObject());
+    item.path = ScreenReader::PathOf(control.gameObject());
     item.interactable = control.IsInteractable();
+    item.selected = control.highlighted;
     if (auto* slider = dynamic_cast<Slider*>(&control)) {
         item.kind = ScreenItem::Kind::Slider;
         item.value = slider->value;
@@ -92,7 +93,7 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     const DrawList::Element* hit = list.Hit(item.center);
     GameObject* touched = hit != nullptr ? &hit->graphic->gameObject() : nullptr;
     item.covered = touched == nullptr || EventSystem::PressTarget(touched) != &control;
-    if (item.covered && touched != nullptr) item.coveredBy = PathOf(*touched);
+    if (item.covered && touched != nullptr) item.coveredBy = ScreenReader::PathOf(*touched);
     return item;
 }
 
@@ -103,7 +104,7 @@ void MarkCovered(ScreenItem& item, const DrawList& list, const DrawList::Element
     const GameObject& touched = hit->graphic->gameObject();
     if (touched.transform().IsChildOf(e.graphic->transform())) return;
     item.covered = true;
-    item.coveredBy = PathOf(touched);
+    item.coveredBy = ScreenReader::PathOf(touched);
 }
 
 std::string Quoted(const std::string& text) {
@@ -116,14 +117,14 @@ std::string Quoted(const std::string& text) {
 std::string HiddenPlace(std::string_view pathOrLabel) {
     for (Selectable* control : Engine::Current().FindObjectsOfType<Selectable>(true)) {
         GameObject& object = control->gameObject();
-        const bool named = PathOf(object) == pathOrLabel ||
+        const bool named = ScreenReader::PathOf(object) == pathOrLabel ||
                            Shown(object.GetComponentInChildren<Text>(true)) == pathOrLabel;
         if (!named || object.activeInHierarchy()) continue;
         const GameObject* outermost = nullptr;
         for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
             if (!node->activeSelf()) outermost = node;
         }
-        if (outermost != nullptr) return PathOf(*outermost);
+        if (outermost != nullptr) return ScreenReader::PathOf(*outermost);
     }
     return {};
 }
@@ -210,6 +211,7 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
                              item.kind == ScreenItem::Kind::Slider ||
                              item.kind == ScreenItem::Kind::Dropdown;
         if (control && !item.interactable) out.append(" (not interactable)");
+        if (item.selected) out.append(" (selected)");
         if (item.covered && item.coveredBy.empty()) out.append(" (takes no touches)");
         if (item.covered && !item.coveredBy.empty()) {
             out.append(" (covered by ").append(item.coveredBy).append(")");

@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/time/WallClock.h"
+#include "shell/base/ui/UIManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -178,6 +179,94 @@ TEST_F(ScriptRunnerTest, ErrorsSayWhatToDoAndQuoteLittleOfALongInput) {
     }
 }
 
+// The items of the conversation menu and the subtitle panel, and the number of every button.
+struct ConversationScreen {
+    std::string line;
+    std::vector<Json> responses;
+    std::vector<int> otherButtons;
+};
+
+ConversationScreen Conversation(const Json& screen) {
+    ConversationScreen seen;
+    for (const Json& group : screen["groups"]) {
+        for (const Json& item : group["items"]) {
+            const std::string path = item["path"];
+            if (path.ends_with("Subtitle Text")) seen.line = item["label"];
+            if (path.find("Response Button") != std::string::npos && item["kind"] == "button")
+                seen.responses.push_back(item);
+            else if (item.contains("button"))
+                seen.otherButtons.push_back(item["button"]);
+        }
+    }
+    return seen;
+}
+
+TEST_F(ScriptRunnerTest, TheKeyboardWorksTheConversationAndResponsesKeepTheirLabelsNumbers) {
+    Answer(R"({"idle":true})");
+    std::string line = Conversation(Answer(R"({"screen":true})")["screen"]).line;
+    ASSERT_FALSE(line.empty());
+    // Return, then Space, press the continue button; the third line stays above the menu.
+    for (const char* key : {"Return", "Space"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(Answer(Json{{"key", key}}.dump())["key"], key);
+        Answer(R"({"idle":true})");
+        const std::string next = Conversation(Answer(R"({"screen":true})")["screen"]).line;
+        EXPECT_NE(next, line);
+        line = next;
+    }
+    Answer(R"({"key":"Return"})");
+    Answer(R"({"idle":true})");
+    ConversationScreen menu = Conversation(Answer(R"({"screen":true})")["screen"]);
+    ASSERT_EQ(menu.responses.size(), 3u);
+    for (std::size_t i = 0; i < menu.responses.size(); ++i) {
+        const Json& response = menu.responses[i];
+        const std::string number = std::to_string(i + 1);
+        EXPECT_TRUE(response["label"].get<std::string>().starts_with(number + ". ")) << response;
+        EXPECT_EQ(response["button"], static_cast<int>(i + 1)) << response;
+        EXPECT_EQ(response.value("selected", false), i == 0) << response;
+    }
+    for (const int other : menu.otherButtons) EXPECT_GT(other, 3) << "a number a response shows";
+
+    // Down twice and up once: the second response is selected; Return chooses it.
+    for (const char* key : {"DownArrow", "DownArrow", "UpArrow"}) Answer(Json{{"key", key}}.dump());
+    menu = Conversation(Answer(R"({"screen":true})")["screen"]);
+    ASSERT_EQ(menu.responses.size(), 3u);
+    EXPECT_EQ(menu.responses[1].value("selected", false), true) << menu.responses[1];
+    EXPECT_EQ(menu.responses[0].value("selected", false), false);
+    Answer(R"({"key":"Return"})");
+    Answer(R"({"idle":true})");
+    EXPECT_TRUE(Conversation(Answer(R"({"screen":true})")["screen"]).responses.empty())
+        << "the menu closed on the choice";
+}
+
+TEST_F(ScriptRunnerTest, ANumberKeyChoosesTheResponseOfThatNumber) {
+    Answer(R"({"idle":true})");
+    for (int line = 0; line < 3; ++line) {
+        Answer(R"({"key":"Return"})");
+        Answer(R"({"idle":true})");
+    }
+    ASSERT_EQ(Conversation(Answer(R"({"screen":true})")["screen"]).responses.size(), 3u);
+    Answer(R"({"key":"1"})");
+    Answer(R"({"idle":true})");
+    EXPECT_TRUE(Conversation(Answer(R"({"screen":true})")["screen"]).responses.empty());
+}
+
+TEST_F(ScriptRunnerTest, TheBonusEpisodeListShowsEachEpisodesTitle) {
+    Answer(R"({"idle":true})");
+    UIManager::UI->OpenPanel(UIName::BonusEpisodePanel);
+    Answer(R"({"idle":true})");
+    std::vector<std::string> titles;
+    const Json screen = Answer(R"({"screen":true})")["screen"];
+    for (const Json& group : screen["groups"]) {
+        if (group["name"] != "BonusEpisodePanel") continue;
+        for (const Json& item : group["items"]) {
+            if (item["path"].get<std::string>().find("/Episodes/Episode") != std::string::npos)
+                titles.push_back(item["label"]);
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Midnight Gala", "Summer Letters"}));
+}
+
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptThere) {
     const auto answers = Play("{\"quit\":true}\n{\"wait\":1}\n");
     ASSERT_EQ(answers.size(), 1u);
@@ -232,10 +321,14 @@ TEST_F(ScriptRunnerTest, IdleWaitsForTheNetworkWatchdogToShowAndHideItsNotice) {
     Answer(R"({"idle":true})");
     // Offline right after the chapter move: the watchdog is still warming up.
     Answer(R"({"network":false})");
-    EXPECT_EQ(Answer(R"({"idle":true})")["idle"], true);
+    const Json offline = Answer(R"({"idle":true})");
+    EXPECT_EQ(offline["idle"], true);
+    EXPECT_NE(offline.value("note", "").find("paused while the phone is offline"),
+              std::string::npos)
+        << offline.dump();
     EXPECT_EQ(Answer(R"({"screen":true})")["screen"]["paused"], true);
     Answer(R"({"network":true})");
-    Answer(R"({"idle":true})");
+    EXPECT_FALSE(Answer(R"({"idle":true})").contains("note"));
     EXPECT_EQ(Answer(R"({"screen":true})")["screen"]["paused"], false);
 }
 
