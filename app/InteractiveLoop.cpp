@@ -201,12 +201,14 @@ InteractiveLoop::Outcome InteractiveLoop::Perform(const std::string& line) {
         (command == "tap" || command == "key" || command == "lang" || command == "language")) {
         return {command + " needs a name; type help for the commands.", false, false};
     }
-    const auto quoted = [&](std::string error) {
-        return played(input_quote::AbridgeIn(std::move(error), argument));
+    // The argument is passed in: clang 14 lets no lambda capture a structured binding.
+    const auto quoted = [&played](std::string error, std::string_view input) {
+        return played(input_quote::AbridgeIn(std::move(error), input));
     };
-    if (command == "tap") return quoted(actions_.Tap(argument));
-    if (command == "key") return quoted(actions_.Key(argument));
-    if (command == "lang" || command == "language") return quoted(actions_.SetLanguage(argument));
+    if (command == "tap") return quoted(actions_.Tap(argument), argument);
+    if (command == "key") return quoted(actions_.Key(argument), argument);
+    if (command == "lang" || command == "language")
+        return quoted(actions_.SetLanguage(argument), argument);
     return {
         "Unknown command \"" + input_quote::Abridged(command) + "\"; type help for the commands.",
         false, false};

@@ -225,8 +225,7 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
 
     HeadUp<ClothAndHandPanel>(manager, root, UIName::ClothAndHandPanel, {-405, kHeadUpSecondRow},
                               "Closet");
-    Popup<ChangeClothesPanel>(manager, root, UIName::ChangeClothesPanel, "Dress up",
-                              "Choose what Mira wears.");
+    Popup<ChangeClothesPanel>(manager, root, UIName::ChangeClothesPanel, "Dress up", "Closet/Hint");
     HeadUp<ADPapawPanel>(manager, root, UIName::ADPapawPanel, {405, kHeadUpSecondRow},
                          "Bonus coins");
     AddVolumePanel(manager, root);
@@ -259,9 +258,8 @@ void AddNetworkWatchdog(GameObject* root) {
                                           Color{0.1f, 0.1f, 0.1f, 0.9f});
     auto* watchdog = object->AddComponent<NetworkDetectionPanel>();
     watchdog->group = object->AddComponent<engine::CanvasGroup>();
-    UiBuild::Label("Message", object, {0, 0}, {1000, 240},
-                   "No network connection. The game's time stands still until you are back online.")
-        ->color = Color::White();
+    UiBuild::Label("Message", object, {0, 0}, {1000, 240}, "Network/Offline")->color =
+        Color::White();
 }
 
 void AddGuideMask(GameObject* root) {
