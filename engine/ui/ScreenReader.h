@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // One thing a person sees on the interface.
 struct ScreenItem {
     enum class Kind { Text, Image, Button, Slider, Dropdown };
@@ -25,6 +27,8 @@ struct ScreenItem {
     float value = 0;
     // Controls: it and its canvas groups take input.
     bool interactable = false;
+    // Controls: drawn highlighted, the one the keyboard works on.
+    bool selected = false;
     // A touch at its centre would go to something else (or to nothing that takes touches).
     bool covered = false;
     std::string coveredBy;
@@ -56,6 +60,8 @@ public:
     // the next two frames. Refused, with the reason, when none is seen, several match, or it is
     // covered or not interactable.
     static PressResult Press(std::string_view pathOrLabel);
+    // An object's path as items give it.
+    static std::string PathOf(const GameObject& object);
 };
 
 }  // namespace engine
