@@ -1,17 +1,27 @@
 #include "content/ChapterHandlerList.h"
 
 #include "content/ChapterPages.h"
+#include "content/ContentPack.h"
 #include "content/scenes/ChapterScene.h"
-#include "content/scenes/SideTripScene.h"
+#include "content/scenes/DogCareScene.h"
+#include "content/scenes/RenovationScene.h"
+#include "dogcare/DogAdoptHandlers.h"
+#include "minigames/renovation/GoRenovationPanel.h"
+#include "minigames/renovation/RenovationHandlers.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "shell/base/chapter/ShellSceneEvents.h"
 
 // A subsystem's mini-games, dress-ups, scene events or side trips join with one line here (see
 // ChapterHandlers.h).
-void RegisterChapterHandlers(ChapterHandlers& handlers) {
+void RegisterChapterHandlers(ChapterHandlers& handlers, const ContentPack& pack) {
     RegisterShellSceneEvents(handlers);
     handlers.AddPageStyle(ChapterPage::kDefaultStyle, &BuildPaperPage);
-    // Until the dog-care scene exists, the side trip to it is a page with a way back.
-    handlers.AddSideTrip("DogFeed",
-                         [] { BuildSideTripScene("The dog", "The dog is happy to see you."); });
+    RegisterDogAdoption(handlers);
+    handlers.AddSideTrip(ContentPack::kDogCareScene, [&pack] {
+        if (pack.DogCare()) BuildDogCareScene(*pack.DogCare());
+    });
+    RegisterRenovationSwitch(handlers);
+    handlers.AddSideTrip(GoRenovationPanel::kRenovationScene, [&pack] {
+        if (pack.Renovation()) BuildRenovationScene(*pack.Renovation());
+    });
 }

@@ -19,7 +19,7 @@
 #include "shell/scenes/GameSceneManager.h"
 
 ContentPack::ContentPack() {
-    RegisterChapterHandlers(handlers_);
+    RegisterChapterHandlers(handlers_, *this);
 }
 
 bool ContentPack::Load(const std::filesystem::path& dataDir) {
@@ -50,6 +50,10 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     ok = LoadDialogue() && ok;
     ok = LoadBonusEpisodes() && ok;
     ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
+    dogCare_ = DogCareContent::Load(dataDir / "dog_care.json");
+    if (!dogCare_) ok = false;
+    renovation_ = RenovationContent::Load(dataDir / "renovation.json");
+    if (!renovation_) ok = false;
     if (auto settings = GameSettings::Load(dataDir / "settings.json"))
         settings_ = std::move(*settings);
     else

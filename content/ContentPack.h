@@ -7,8 +7,10 @@
 #include <string>
 
 #include "content/ChapterPages.h"
+#include "content/DogCareContent.h"
 #include "content/GameSettings.h"
 #include "content/StoreConfig.h"
+#include "content/RenovationContent.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/core/SceneCatalogue.h"
 #include "engine/dialogue/DialogueDatabase.h"
@@ -26,6 +28,9 @@ public:
     static constexpr const char* kFirstScene = "Boot";
     // Where the available story ends: the last entry of the chapter list, a scene of its own.
     static constexpr const char* kEndOfContentScene = "ToBeContinued";
+    static constexpr const char* kDogAdoptScene = "DogAdopt";
+    // A side trip.
+    static constexpr const char* kDogCareScene = "DogFeed";
 
     static std::filesystem::path DefaultDataDir() { return STORY_CONTENT_DIR; }
 
@@ -54,6 +59,8 @@ public:
     // The bonus episodes; their scenes are pages of the same asset.
     const std::optional<BonusEpisodeConfig>& BonusEpisodes() const { return bonusEpisodes_; }
     const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const { return dialogue_; }
+    const std::optional<DogCareContent>& DogCare() const { return dogCare_; }
+    const std::optional<RenovationContent>& Renovation() const { return renovation_; }
 
 private:
     bool LoadDialogue();
@@ -76,4 +83,6 @@ private:
     ChapterHandlers handlers_;
     // The timeline files the pages name, by their path inside the data folder.
     std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>> timelines_;
+    std::optional<DogCareContent> dogCare_;
+    std::optional<RenovationContent> renovation_;
 };

@@ -59,6 +59,7 @@ constexpr Vector2 kHeadUpSize{250, 110};
 constexpr float kHeadUpTop = 880;
 constexpr float kHeadUpSecondRow = 760;
 constexpr Vector2 kPopupSize{960, 1300};
+constexpr Vector2 kPopupButtonSize{500, 140};
 constexpr Color kHeadUpColor{1, 1, 1, 0.9f};
 constexpr Color kPopupColor{1, 0.97f, 0.93f, 1};
 
@@ -205,8 +206,15 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
         manager,
         PanelObject(root, UIName::MoneyPanel, {-135, kHeadUpTop}, kHeadUpSize, kHeadUpColor));
     EconomyPanels::FillMoneyPanel(*money);
-    Popup<GoRenovationPanel>(manager, root, UIName::GoRenovationPanel, "Renovation",
-                             "Make the flat your own.");
+    auto* renovation = Popup<GoRenovationPanel>(manager, root, UIName::GoRenovationPanel,
+                                                "Renovation", "Make the flat your own.");
+    GameObject* glow = UiBuild::Rect("RadialImage", &renovation->gameObject(), {0, 0}, {500, 500});
+    glow->transform().SetAsFirstSibling();
+    renovation->radialImage = &glow->transform();
+    renovation->continueButton = UiBuild::LabelledButton(
+        "ContinueButton", &renovation->gameObject(), {0, -290}, kPopupButtonSize, "Renovate now");
+    renovation->skipButton = UiBuild::LabelledButton("SkipButton", &renovation->gameObject(),
+                                                     {0, -450}, kPopupButtonSize, "Not now");
     AddOffer(manager, root, UIName::StarterPackPanel);
 
     auto* gems = AddPanel<GemCountPanel>(

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -18,16 +21,23 @@ using HookId = std::uint64_t;
 // removed (Remove, Set, Clear) or whose owner is destroyed is skipped at once, even when it
 // comes later in that raise; a handler added during a raise first runs at the next one.
 // Raising an empty hook does nothing.
+// A handler added with AddIsolated that throws is logged and removed; the raise goes on with
+// the next handler and the caller never sees the failure. Other handlers' exceptions propagate.
 template <class... Args>
 class Hook {
 public:
     using Handler = std::function<void(Args...)>;
 
-    HookId Add(Handler handler) { return Insert(std::move(handler), {}, false); }
+    HookId Add(Handler handler) { return Insert(std::move(handler), {}, false, false); }
 
     // Adds a handler that lives only as long as `owner`.
     HookId Add(const Object* owner, Handler handler) {
-        return Insert(std::move(handler), owner->Life(), true);
+        return Insert(std::move(handler), owner->Life(), true, false);
+    }
+
+    // Adds a handler that lives as long as `owner` and whose failure stays inside the hook.
+    HookId AddIsolated(const Object* owner, Handler handler) {
+        return Insert(std::move(handler), owner->Life(), true, true);
     }
 
     void Remove(HookId id) {
@@ -52,7 +62,18 @@ public:
         std::erase_if(entries_, [](const Entry& e) { return !e.Live(); });
         const std::vector<Entry> snapshot = entries_;
         for (const Entry& entry : snapshot) {
-            if (entry.Live() && Contains(entry.id)) entry.handler(args...);
+            if (!entry.Live() || !Contains(entry.id)) continue;
+            if (!entry.isolated) {
+                entry.handler(args...);
+                continue;
+            }
+            try {
+                entry.handler(args...);
+            } catch (const std::exception& failure) {
+                Drop(entry.id, failure.what());
+            } catch (...) {
+                Drop(entry.id, "unknown failure");
+            }
         }
     }
 
@@ -62,6 +83,7 @@ private:
         Handler handler;
         std::weak_ptr<ObjectLife> owner;
         bool bound;
+        bool isolated;
 
         bool Live() const {
             if (!bound) return true;
@@ -70,10 +92,15 @@ private:
         }
     };
 
-    HookId Insert(Handler handler, std::weak_ptr<ObjectLife> owner, bool bound) {
+    HookId Insert(Handler handler, std::weak_ptr<ObjectLife> owner, bool bound, bool isolated) {
         const HookId id = ++lastId_;
-        entries_.push_back(Entry{id, std::move(handler), std::move(owner), bound});
+        entries_.push_back(Entry{id, std::move(handler), std::move(owner), bound, isolated});
         return id;
+    }
+
+    void Drop(HookId id, const char* what) {
+        Remove(id);
+        Debug::LogError(std::string("A listener failed and was removed: ") + what);
     }
 
     bool Contains(HookId id) const {

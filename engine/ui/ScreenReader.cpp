@@ -58,6 +58,8 @@ Selectable* ControlOf(const GameObject& object) {
 bool Seen(const DrawList::Element& e, const Rect& screen) {
     if (e.alpha * e.graphic->color.a <= 0) return false;
     const Rect bounds = e.ScreenBounds();
+    // Scaled to nothing.
+    if (bounds.width <= 0 || bounds.height <= 0) return false;
     if (e.clipped && !bounds.Overlaps(e.clip)) return false;
     return bounds.Overlaps(screen);
 }

@@ -7,58 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "app/GameProcess.h"
+#include "app/ScriptedRun.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using app_testing::GameProcess;
+using app_testing::Labels;
+using app_testing::Script;
+using app_testing::Shows;
+using app_testing::Traced;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kContinue = "Dialogue UI/Panels/Subtitle Panel/Continue Button";
+constexpr const char* kContinue = app_testing::kContinue;
 constexpr const char* kCollect = "Overlay/GameWinsPanle/ContinueButton";
 constexpr const char* kWatchForFive = "Overlay/GameWinsPanle/ADButton";
-
-// A script of the executable, one command a line; `Mark` names the answer of the next line.
-class Script {
-public:
-    void Add(const Json& command) { lines_.push_back(command.dump()); }
-    void Idle() { Add({{"idle", true}}); }
-    void Tap(const std::string& pathOrLabel) {
-        Idle();
-        Add({{"tap", pathOrLabel}});
-    }
-    void Continue(int lines) {
-        for (int i = 0; i < lines; ++i) Tap(kContinue);
-    }
-    void Mark(const std::string& name) { marks_.push_back({name, lines_.size()}); }
-    // Once the game waits for the player; `settle` false: at once.
-    void Screen(const std::string& name, bool settle = true) {
-        if (settle) Idle();
-        Mark(name);
-        Add({{"screen", true}});
-    }
-
-    std::string Text() const {
-        std::string text;
-        for (const auto& line : lines_) text += line + "\n";
-        return text;
-    }
-    std::size_t Size() const { return lines_.size(); }
-    // The answer number of the marked line.
-    std::size_t Line(const std::string& name) const {
-        for (const auto& [mark, line] : marks_) {
-            if (mark == name) return line;
-        }
-        ADD_FAILURE() << "no line marked " << name;
-        return 0;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    std::vector<std::pair<std::string, std::size_t>> marks_;
-};
 
 // Chapter by chapter: the lines before the menu, the choice, the lines after it, and the button
 // of the level-complete panel that leads on.
@@ -75,71 +39,26 @@ const Chapter kChapters[] = {
     {"Chapter2", 3, "2. Ask a colleague for help.", 2, kCollect},
     {"Chapter3", 3, "1. Smile and walk away.", 2, kCollect},
     {"Chapter4", 3, "3. Pay him from your savings.", 2, kCollect},
-    {"DogAdopt", 0, nullptr, 0, kWatchForFive},  // a page without conversation; level 5
+    {"DogAdopt", 2, "2. Take it to the shelter.", 1, kWatchForFive},  // level 5
     {"Chapter5", 3, "1. Let her have it.", 2, kCollect},
     {"Chapter6", 3, "1. Sit with him until morning.", 2, kCollect},
 };
 
-// The labels of the groups whose name starts with `group`, a control's further texts after "|".
-std::vector<std::string> Labels(const Json& screen, const std::string& group) {
-    std::vector<std::string> labels;
-    for (const Json& entry : screen["groups"]) {
-        if (entry["name"].get<std::string>().rfind(group, 0) != 0) continue;
-        for (const Json& item : entry["items"]) {
-            std::string label = item["label"];
-            for (const Json& text : item.value("texts", Json::array()))
-                label += " | " + text.get<std::string>();
-            labels.push_back(label);
-        }
-    }
-    return labels;
-}
-
-bool Shows(const Json& screen, const std::string& group) {
-    for (const Json& entry : screen["groups"]) {
-        if (entry["name"] == group) return true;
-    }
-    return false;
-}
-
-std::vector<Json> Traced(const testing_support::TempFolder& folder, const std::string& kind) {
-    std::vector<Json> calls;
-    std::ifstream in(folder / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        Json call = Json::parse(line);
-        if (call["kind"] == kind) calls.push_back(std::move(call["args"]));
-    }
-    return calls;
-}
-
-class ChapterRoadTest : public ::testing::Test {
+class ChapterRoadTest : public app_testing::ScriptedRunTest {
 protected:
     ChapterRoadTest() {
         // The store-review prompt of level 4 was answered in an earlier session.
         engine::SqlitePreferenceStore::Open(save / "prefs.db")->SetInt("AppStoreReview", 1);
     }
-
-    std::vector<Json> Play(const Script& script, const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> args{"--save", save.Path().string(), "--trace",
-                                      (work / "trace.jsonl").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const GameProcess run = GameProcess::Run(args, work.Path(), script.Text());
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        std::vector<Json> answers;
-        for (const std::string& line : run.Lines()) answers.push_back(Json::parse(line));
-        for (const Json& answer : answers) EXPECT_FALSE(answer.contains("error")) << answer.dump();
-        return answers;
-    }
-
-    testing_support::TempFolder save;
-    testing_support::TempFolder work;
 };
 
-// Six chapters and the dog-adoption page through their conversations: the gem choice first
-// without gems (the offer opens, nothing is taken), an advertisement choice in chapter 2, the
-// follow reward's gems spent on a gem choice in chapter 4, the five-fold reward on level 5.
+// Six chapters and the dog-adoption chapter (the puppy left at the shelter) through their
+// conversations: the gem choice first without gems (the offer opens, nothing is taken), an
+// advertisement choice in chapter 2, the follow reward's gems spent on a gem choice in chapter 4,
+// the five-fold reward on level 5, after which the renovation offer is skipped.
 TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfEachKind) {
     Script script;
+    bool offered = false;
     for (const Chapter& chapter : kChapters) {
         const std::string scene = chapter.scene;
         script.Continue(chapter.linesBefore);
@@ -154,6 +73,10 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
         script.Continue(chapter.linesAfter);
         if (scene == "Chapter3") script.Tap("Overlay/GameWinsPanle/URLPanel/InstagramButton");
         script.Tap(chapter.reward);
+        // Chapter 4 switched the renovation on; from the five-fold reward on, every chapter's
+        // end affords its first visit, and the offer is skipped.
+        offered = offered || scene == "DogAdopt";
+        if (offered) script.Tap("Overlay/GoRenovationPanel/SkipButton");
     }
     script.Screen("after chapter 6");
     script.Mark("records");

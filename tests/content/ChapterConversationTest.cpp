@@ -95,10 +95,15 @@ TEST_F(ChapterConversationTest, EveryChapterPlaysAConversationThatOffersEachKind
         EXPECT_EQ(walk.reached.size(), conversation->entries.size())
             << "every entry can be reached";
         EXPECT_GE(walk.menus, 1);
-        EXPECT_TRUE(walk.everyMenuHasEachKind) << "plain, advertisement and gem choices";
-        EXPECT_TRUE(walk.rejoins);
         EXPECT_TRUE(walk.deadEnds.empty()) << "entry " << walk.deadEnds.front() << " ends nothing";
         std::set<std::string> ends(walk.endEvents.begin(), walk.endEvents.end());
+        // The adoption chapter ends in its decision, which opens the level-complete panel.
+        if (page.scene == ContentPack::kDogAdoptScene) {
+            EXPECT_EQ(ends, (std::set<std::string>{"AbandonDog", "AdoptDog"}));
+            continue;
+        }
+        EXPECT_TRUE(walk.everyMenuHasEachKind) << "plain, advertisement and gem choices";
+        EXPECT_TRUE(walk.rejoins);
         EXPECT_TRUE(ends.count("GameWins")) << "a way to finish the chapter";
         for (const std::string& end : ends)
             EXPECT_TRUE(end == "GameWins" || end == "GameFail") << end;

@@ -19,6 +19,7 @@
 #include "minigames/renovation/GoRenovationPanel.h"
 #include "shell/GameManager.h"
 #include "shell/VolumePanel.h"
+#include "shell/base/GameFlow.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "shell/base/chapter/ChapterStage.h"
 #include "shell/base/save/DataManager.h"
@@ -152,16 +153,21 @@ TEST_F(ContentPackTest, DeveloperPanelJumpsToTheThirdChapterThroughLoadingAndSav
     EXPECT_NE(saved.find("\"sceneIndex\":2"), std::string::npos) << saved;
 }
 
-TEST_F(ContentPackTest, JumpToTheMissingRenovationSceneFallsBackToTheCurrentChapter) {
+TEST_F(ContentPackTest, JumpToTheRenovationSceneAndAMissingSceneFallsBackToTheCurrentChapter) {
     ASSERT_TRUE(Load());
     ASSERT_TRUE(BootTo("Chapter1"));
-    engine::LogCapture log;
     Press("Open debug");
     Press("00:Renovation Scene");
     ASSERT_TRUE(engine->RunUntil(
+        [&] { return SceneName() == "Renovation Scene" && PanelOpen(UIName::MoneyPanel); },
+        kMaxFrames));
+    EXPECT_TRUE(Shows("Renovate"));
+    engine::LogCapture log;
+    GameFlow::I->SetSceneName("Attic");
+    GameFlow::I->LoadingNextScene();
+    ASSERT_TRUE(engine->RunUntil(
         [&] { return SceneName() == "Chapter1" && PanelOpen(UIName::LevelPanel); }, kMaxFrames));
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, "\"Renovation Scene\" is not in the content"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Attic\" is not in the content"));
 }
 
 // A copy of the sample data that a test may change.

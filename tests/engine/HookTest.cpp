@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// An isolated listener that throws is logged and dropped; the listeners after it still run,
+// this time and every later time, and the raise itself does not fail.
+TEST(Hook, FailingIsolatedListenerIsRemovedAndTheOthersRunOn) {
+    testing_support::TestEngine engine;
+    engine::GameObject* owner = nullptr;
+    {
+        engine::Engine::BuildScope scope(*engine);
+        owner = engine::GameObject::Create("Screen");
+    }
+    engine::Hook<int> hook;
+    std::string calls;
+    hook.Add([&](int value) { calls += "a" + std::to_string(value); });
+    hook.AddIsolated(owner, [&](int) {
+        calls += "!";
+        throw std::runtime_error("the screen's label is gone");
+    });
+    hook.AddIsolated(owner, [&](int value) { calls += "c" + std::to_string(value); });
+
+    engine::LogCapture log;
+    EXPECT_NO_THROW(hook.Raise(1));
+    EXPECT_NO_THROW(hook.Raise(2));
+    EXPECT_EQ(calls, "a1!c1a2c2");
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the screen's label is gone"));
+
+    // A plain listener's failure is the caller's to handle.
+    hook.Add([](int) { throw std::logic_error("plain"); });
+    EXPECT_THROW(hook.Raise(3), std::logic_error);
+}
+
+}  // namespace
