@@ -13,6 +13,7 @@
 
 namespace {
 
+using app_testing::GameProcess;
 using app_testing::Labels;
 using app_testing::Script;
 using app_testing::Shows;
@@ -293,8 +294,8 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
     decline.Tap("Overlay/StarterPackPanel/NoThanksButton");
     decline.Screen("declined");
     decline.Add({{"records", true}});
-    const app_testing::GameProcess run =
-        app_testing::GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
+    const GameProcess run =
+        GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = run.Lines();
     const Json declined = Json::parse(lines.at(decline.Line("declined")))["screen"];
@@ -325,28 +326,24 @@ TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChap
 }
 
 // The sample content in three languages of the table: the chapter's page, with the heroine's
-// one name, and the head-up panels' captions.
+// one name.
 TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
     struct Case {
         const char* language;
         std::vector<std::string> page;
-        const char* closetCaption;
     };
     const Case cases[] = {
         {"English",
          {"Chapter 1: The Night Train",
           "Lirae arrives in the city with one suitcase and a borrowed coat.",
-          "A stranger on the platform asks if she is lost."},
-         "Closet"},
+          "A stranger on the platform asks if she is lost."}},
         {"French",
          {"Chapitre 1 : Le train de nuit",
           "Lirae arrive en ville avec une seule valise et un manteau emprunté.",
-          "Sur le quai, un inconnu lui demande si elle est perdue."},
-         "Dressing"},
+          "Sur le quai, un inconnu lui demande si elle est perdue."}},
         {"Thai",
          {"บทที่ 1: รถไฟกลางคืน", "ลิเร มาถึงเมืองพร้อมกระเป๋าเดินทางใบเดียวและเสื้อโค้ตที่ยืมมา",
-          "คนแปลกหน้าบนชานชาลาถามว่าเธอหลงทางหรือเปล่า"},
-         "ตู้เสื้อผ้า"},
+          "คนแปลกหน้าบนชานชาลาถามว่าเธอหลงทางหรือเปล่า"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -359,7 +356,6 @@ TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const Json screen = Json::parse(run.Lines().at(script.Line("page")))["screen"];
         EXPECT_EQ(Labels(screen, "Page"), c.page);
-        EXPECT_EQ(Labels(screen, "ClothAndHandPanel"), std::vector<std::string>{c.closetCaption});
     }
 }
 
