@@ -60,10 +60,10 @@ void InterviewDressPanel::SelectOutfitButton_3() {
     GameData& game = *DataManager::_gameData;
     if (isShowAds) {
         MAXSDK::AD().ShowRewardedAd(kPlacement,
-                                    [panel = engine::Handle<InterviewDressPanel>(this), outfit] {
+                                    [panel = engine::Handle<InterviewDressPanel>(this)] {
                                         if (!panel) return;
                                         panel->isButtonDown = true;
-                                        panel->Choose(outfit);
+                                        panel->Choose(kOutfits[2]);
                                         SetActive(panel->adButton, false);
                                         engine::Sdks::Analytics().DesignEvent("outlook_ads");
                                     });
