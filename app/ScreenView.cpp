@@ -105,6 +105,7 @@ ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
     view.bootBar_ = bar.Progress();
     const bool ad = AdScreen::Showing();
     const bool sheet = !ad && PurchaseSheet::Showing();
+    if (!ad && !sheet) view.look_ = LookView::Capture(engine);
     if (UIManager* panels = UIManager::UI.Get(); panels != nullptr && !ad && !sheet) {
         for (const auto& panel : panels->UIGroup) {
             if (panel && panel->gameObject().activeInHierarchy()) {
@@ -158,6 +159,7 @@ nlohmann::ordered_json ScreenView::ToJson() const {
                             {"clothTickets", counters_->clothTickets}};
     }
     if (bootBar_) json["bootBar"] = Thousandths(*bootBar_);
+    if (look_) json["look"] = look_->ToJson();
     Json groups = Json::array();
     for (const Group& group : groups_) {
         Json entries = Json::array();
@@ -189,6 +191,7 @@ std::string ScreenView::ToText() const {
                " | cloth tickets " + std::to_string(counters_->clothTickets) + "\n";
     }
     if (bootBar_) out += "Loading " + Percent(*bootBar_) + "\n";
+    if (look_) out += look_->ToText() + "\n";
     for (const Group& group : groups_) {
         out += "\n" + group.name +
                (group.panel && group.entries.empty() ? " (open, shows nothing)" : "") + "\n";

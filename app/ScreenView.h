@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/BootBar.h"
+#include "app/LookView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/ScreenReader.h"
 
@@ -53,6 +54,7 @@ private:
     bool paused_ = false;
     std::optional<Counters> counters_;
     std::optional<float> bootBar_;
+    std::optional<LookView> look_;
     std::vector<Group> groups_;
     std::vector<std::string> buttons_;
 };

@@ -2,6 +2,7 @@
 
 #include "content/ChapterPages.h"
 #include "content/ContentPack.h"
+#include "content/WardrobeHandlers.h"
 #include "content/scenes/ChapterScene.h"
 #include "content/scenes/DogCareScene.h"
 #include "content/scenes/RenovationScene.h"
@@ -15,6 +16,7 @@
 // ChapterHandlers.h).
 void RegisterChapterHandlers(ChapterHandlers& handlers, const ContentPack& pack) {
     RegisterShellSceneEvents(handlers);
+    RegisterWardrobeHandlers(handlers, pack);
     handlers.AddPageStyle(ChapterPage::kDefaultStyle, &BuildPaperPage);
     RegisterDogAdoption(handlers);
     handlers.AddSideTrip(ContentPack::kDogCareScene, [&pack] {

@@ -9,8 +9,10 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/ChapterScene.h"
+#include "content/scenes/DressUpGames.h"
 #include "content/scenes/EndOfContentScene.h"
 #include "content/scenes/HandOffScene.h"
+#include "content/scenes/Heroine.h"
 #include "engine/animation/TimelineAssetLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/dialogue/DialogueDatabaseLoader.h"
@@ -54,6 +56,7 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     if (!dogCare_) ok = false;
     renovation_ = RenovationContent::Load(dataDir / "renovation.json");
     if (!renovation_) ok = false;
+    ok = LoadWardrobe() && ok;
     if (auto settings = GameSettings::Load(dataDir / "settings.json"))
         settings_ = std::move(*settings);
     else
@@ -62,6 +65,30 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
         store_ = std::move(*store);
     else
         ok = false;
+    return ok;
+}
+
+bool ContentPack::LoadWardrobe() {
+    wardrobe_.reset();
+    dressUps_.reset();
+    auto wardrobe = PlayerReloadingData::Load(dataDir_ / "wardrobe.json");
+    if (!wardrobe) return false;
+    wardrobe_ = std::make_shared<const PlayerReloadingData>(std::move(*wardrobe));
+    const std::filesystem::path file = dataDir_ / "dressups.json";
+    dressUps_ = DressUpMoments::Load(file, *wardrobe_);
+    if (!dressUps_ || !pages_) return false;
+    bool ok = true;
+    for (const ChapterPage& page : pages_->pages) {
+        if (page.game == "InterviewDress")
+            ok = DressUpGames::InterviewFits(*wardrobe_, page.scene) && ok;
+        if (page.game == "MeetingDress")
+            ok = DressUpGames::MeetingFits(*wardrobe_, page.scene) && ok;
+        if (page.game != "DressUp" || dressUps_->Find(page.scene) != nullptr) continue;
+        engine::Debug::LogError("Content error: chapter \"" + page.scene +
+                                "\" plays a dress-up moment that " + file.string() +
+                                " does not describe");
+        ok = false;
+    }
     return ok;
 }
 
@@ -180,6 +207,8 @@ void ContentPack::BuildPage(const ChapterPage& page) const {
     for (const auto& [name, file] : page.timelines) {
         if (auto timeline = Timeline(file)) named.emplace(name, std::move(timeline));
     }
+    // The heroine is in every story scene, before the chapter's game looks for her.
+    if (wardrobe_) BuildHeroine(nullptr, wardrobe_);
     BuildChapterScene(page, handlers_, Timeline(page.timeline), std::move(named));
 }
 

@@ -8,6 +8,7 @@
 
 #include "content/ChapterPages.h"
 #include "content/DogCareContent.h"
+#include "content/DressUpMoments.h"
 #include "content/GameSettings.h"
 #include "content/StoreConfig.h"
 #include "content/RenovationContent.h"
@@ -17,6 +18,7 @@
 #include "shell/base/SceneNameConfig.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "story/BonusEpisodeConfig.h"
+#include "wardrobe/PlayerReloadingData.h"
 
 // The sample content: the data assets (JSON files of the data folder) and the scenes built
 // from them, registered by name, with the handlers that chapter data can name.
@@ -61,10 +63,17 @@ public:
     const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const { return dialogue_; }
     const std::optional<DogCareContent>& DogCare() const { return dogCare_; }
     const std::optional<RenovationContent>& Renovation() const { return renovation_; }
+    // The wardrobe catalogue every avatar, the chooser, the closet and the dress-up games share;
+    // null until loaded.
+    const std::shared_ptr<const PlayerReloadingData>& Wardrobe() const { return wardrobe_; }
+    // The chooser's dress-up moments of the chapters.
+    const std::optional<DressUpMoments>& DressUps() const { return dressUps_; }
 
 private:
     bool LoadDialogue();
     bool LoadBonusEpisodes();
+    // The catalogue, the dress-up moments, and what the chapters' dress-ups need of them.
+    bool LoadWardrobe();
     // Reads the pages' timeline files and checks every name the pages use; false, logged,
     // on the first fault of each page.
     bool LoadChapterAssets(const ChapterPages& pages, const std::filesystem::path& file);
@@ -85,4 +94,6 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>> timelines_;
     std::optional<DogCareContent> dogCare_;
     std::optional<RenovationContent> renovation_;
+    std::shared_ptr<const PlayerReloadingData> wardrobe_;
+    std::optional<DressUpMoments> dressUps_;
 };

@@ -29,6 +29,9 @@
 #include "shell/scenes/LoadingScene.h"
 #include "story/DialogueADAction.h"
 #include "story/review/AppStoreReviewManager.h"
+#include "wardrobe/ChangeClothesPanel.h"
+#include "wardrobe/ClothAndHandPanel.h"
+#include "wardrobe/ReDressHook.h"
 
 void InstallStaticResets() {
     engine::Statics::Install({
@@ -58,6 +61,10 @@ void InstallStaticResets() {
         &MAXSDK::ResetStatics,
         &DialogueADAction::ResetStatics,
         &AppStoreReview::AppStoreReviewManager::ResetStatics,
+        // wardrobe
+        &ReDressHook::ResetStatics,
+        &ClothAndHandPanel::ResetStatics,
+        &ChangeClothesPanel::ResetStatics,
         // shell
         &GameManager::ResetStatics,
         &GameSceneManager::ResetStatics,

@@ -9,6 +9,7 @@
 #include "content/scenes/EconomyPanels.h"
 #include "content/scenes/StoryPanels.h"
 #include "content/scenes/UiBuild.h"
+#include "content/scenes/WardrobePanels.h"
 #include "economy/ADPapawPanel.h"
 #include "economy/ClothTicketPanel.h"
 #include "economy/GemCountPanel.h"
@@ -57,7 +58,6 @@ constexpr int kGuideMaskSortingOrder = GuideMaskPanel::kButtonSortingOrder - 1;
 constexpr Vector2 kScreen{UiBuild::kReferenceWidth, UiBuild::kReferenceHeight};
 constexpr Vector2 kHeadUpSize{250, 110};
 constexpr float kHeadUpTop = 880;
-constexpr float kHeadUpSecondRow = 760;
 constexpr Vector2 kPopupSize{960, 1300};
 constexpr Vector2 kPopupButtonSize{500, 140};
 constexpr Color kHeadUpColor{1, 1, 1, 0.9f};
@@ -231,12 +231,9 @@ void AddPanels(const ContentPack& pack, UIManager& manager, GameObject* root) {
         pack);
     AddOffer(manager, root, UIName::Gems100DiscountPanel);
 
-    HeadUp<ClothAndHandPanel>(manager, root, UIName::ClothAndHandPanel, {-405, kHeadUpSecondRow},
-                              "Closet");
-    Popup<ChangeClothesPanel>(manager, root, UIName::ChangeClothesPanel, "Dress up",
-                              "Choose what Mira wears.");
-    HeadUp<ADPapawPanel>(manager, root, UIName::ADPapawPanel, {405, kHeadUpSecondRow},
-                         "Bonus coins");
+    manager.UIGroup.emplace_back(WardrobePanels::AddClothAndHandPanel(root, pack.Wardrobe()));
+    manager.UIGroup.emplace_back(WardrobePanels::AddChangeClothesPanel(root, pack.Wardrobe()));
+    manager.UIGroup.emplace_back(WardrobePanels::AddADPapawPanel(root));
     AddVolumePanel(manager, root);
     RaiseOffers(root);
     // Fly-ins and the purchase-failed toast play over the offers that grant or sell.

@@ -25,6 +25,11 @@ public:
     void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     Vector3 lossyScale() const;
+    // Turns the object about an axis of its own (local) frame, such as Vector3::Up() for its
+    // own up axis, whatever the parent's rotation.
+    void Rotate(Vector3 axis, float degrees) {
+        localRotation = localRotation * Quaternion::AngleAxis(degrees, axis);
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;

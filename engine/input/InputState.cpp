@@ -57,7 +57,10 @@ void InputState::BeginFrame() {
             later.push_back(event);
             continue;
         }
-        pointerDelta_ = pointerDelta_ + (event.position - pointerPosition_);
+        // A touch that lands is no movement: a finger put down elsewhere does not jump.
+        if (event.kind != EventKind::Down) {
+            pointerDelta_ = pointerDelta_ + (event.position - pointerPosition_);
+        }
         pointerPosition_ = event.position;
         Touch* touch = nullptr;
         for (Touch& t : touches_) {

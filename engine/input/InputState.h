@@ -71,7 +71,8 @@ public:
     static Vector3 mousePosition();
     static int touchCount();
     static Touch GetTouch(int index);
-    // "Mouse X" / "Mouse Y": the pointer's movement this frame, in hundredths of the screen.
+    // "Mouse X" / "Mouse Y": the pointer's movement this frame, in hundredths of the screen
+    // (the width for X, the height for Y); the frame a touch lands in counts no jump to it.
     static float GetAxis(const char* name);
 };
 

@@ -26,6 +26,10 @@ Quaternion Quaternion::Euler(Vector3 degrees) {
     return Axis({0, 1, 0}, degrees.y) * Axis({1, 0, 0}, degrees.x) * Axis({0, 0, 1}, degrees.z);
 }
 
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    return Axis(axis, degrees);
+}
+
 Vector3 Quaternion::EulerAngles() const {
     const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
     const float ex = std::asin(sinX);

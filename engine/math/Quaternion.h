@@ -13,6 +13,8 @@ struct Quaternion {
 
     static constexpr Quaternion Identity() { return {}; }
     static Quaternion Euler(Vector3 degrees);
+    // A turn of `degrees` about `axis` (a unit vector), counter-clockwise looking down the axis.
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
     Vector3 EulerAngles() const;
 
     friend Quaternion operator*(const Quaternion& a, const Quaternion& b);

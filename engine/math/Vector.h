@@ -41,6 +41,7 @@ struct Vector3 {
 
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
+    static constexpr Vector3 Up() { return {0, 1, 0}; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }

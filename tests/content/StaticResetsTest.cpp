@@ -25,6 +25,9 @@
 #include "shell/network/NetworkDetectionPanel.h"
 #include "shell/scenes/LoadingScene.h"
 #include "story/DialogueADAction.h"
+#include "wardrobe/ChangeClothesPanel.h"
+#include "wardrobe/ClothAndHandPanel.h"
+#include "wardrobe/ReDressHook.h"
 
 namespace {
 
@@ -114,6 +117,12 @@ const std::vector<StaticState> kStates = {
      [] { return Flag(static_cast<bool>(LoadingScene::loading)); }},
     {"network watchdog", [] { NetworkDetectionPanel::isPlay = true; },
      [] { return Flag(NetworkDetectionPanel::isPlay); }},
+    {"re-dress hook", [] { ReDressHook::ChangeClothesAction.Add([] {}); },
+     [] { return Flag(ReDressHook::ChangeClothesAction.Empty()); }},
+    {"closet fly-in", [] { ClothAndHandPanel::_PlusNewCloth = [](int, engine::Vector3) {}; },
+     [] { return Flag(static_cast<bool>(ClothAndHandPanel::_PlusNewCloth)); }},
+    {"chooser moment", [] { ChangeClothesPanel::_ChangeClothesEnd = [] {}; },
+     [] { return Flag(static_cast<bool>(ChangeClothesPanel::_ChangeClothesEnd)); }},
 };
 
 std::vector<std::string> ReadAll() {

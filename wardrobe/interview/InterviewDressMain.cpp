@@ -1,0 +1,3 @@
+#include "wardrobe/interview/InterviewDressMain.h"
+
+void InterviewDressMain::SetOutfit(const std::string& /*outfitName*/) {}
