@@ -19,7 +19,7 @@
 #include "shell/scenes/GameSceneManager.h"
 
 ContentPack::ContentPack() {
-    RegisterChapterHandlers(handlers_);
+    RegisterChapterHandlers(handlers_, dataDir_);
 }
 
 bool ContentPack::Load(const std::filesystem::path& dataDir) {
