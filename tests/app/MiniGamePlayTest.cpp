@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -118,6 +119,46 @@ TEST_F(MiniGamePlayTest, FolderSortingIsPlayedByDragsAndEndsThroughTheSkip) {
     const Json& end = run[12]["screen"];
     EXPECT_EQ(end["scene"], "Chapter10");
     EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+}
+
+std::vector<std::string> Texts(const Json& screen, const std::string& group) {
+    std::vector<std::string> texts;
+    for (const Json& g : screen["groups"]) {
+        if (g["name"].get<std::string>().rfind(group, 0) != 0) continue;
+        for (const Json& item : g["items"]) {
+            if (item["kind"] == "text") texts.push_back(item["label"]);
+        }
+    }
+    return texts;
+}
+
+TEST_F(MiniGamePlayTest, TheInspectionChartClimbsWhileHeldToTheEndLine) {
+    const std::vector<Json> run = Play(Jump("13:Chapter12", false) +
+                                       R"({"screen":true})" "\n"
+                                       R"({"gesture":"press","at":[540,960]})" "\n"
+                                       R"({"gesture":"release"})" "\n"
+                                       R"({"gesture":"hold","at":[540,960],"seconds":6})" "\n"
+                                       R"({"screen":true})" "\n"
+                                       R"({"gesture":"hold","at":[540,960],"seconds":7})" "\n"
+                                       R"({"idle":true})" "\n"
+                                       R"({"screen":true})" "\n");
+    ASSERT_EQ(run.size(), 12u);
+    const Json& start = run[4]["screen"];
+    ASSERT_EQ(start["scene"], "Chapter12");
+    const auto shown = Texts(start, "ChartUI");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "$500"), shown.end()) << start.dump();
+    EXPECT_FALSE(PanelOpen(start, "LevelPanel")) << "the chart closes the head-up panels";
+
+    const auto climbing = Texts(run[8]["screen"], "ChartUI");
+    const auto money = std::find_if(climbing.begin(), climbing.end(),
+                                    [](const std::string& text) { return text.rfind("$", 0) == 0; });
+    ASSERT_NE(money, climbing.end());
+    EXPECT_GT(std::stod(money->substr(1)), 500) << *money;
+    EXPECT_EQ(money->substr(money->size() - 3, 1), ".") << "two decimals while it runs";
+
+    const Json& end = run[11]["screen"];
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+    EXPECT_TRUE(PanelOpen(end, "LevelPanel"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/scenes/UiBuild.h"
 #include "content/scenes/games/ArrangeFolderScene.h"
 #include "content/scenes/games/ArrangeHouseScene.h"
+#include "content/scenes/games/InspectionChartScene.h"
 #include "engine/core/Object.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "shell/base/chapter/ChapterStage.h"
@@ -17,9 +18,10 @@ namespace {
 using Builder = bool (*)(const MiniGameSite&);
 
 // Each game's chapter timeline starts it with the operation "Play".
-constexpr std::array<std::pair<std::string_view, Builder>, 2> kGames{{
+constexpr std::array<std::pair<std::string_view, Builder>, 3> kGames{{
     {"ArrangeFolder", BuildArrangeFolderScene},
     {"ArrangeHouse", BuildArrangeHouseScene},
+    {"InspectionChart", BuildInspectionChartScene},
 }};
 
 void CaptionPage(ChapterStage&, const std::string& title, const std::vector<std::string>& lines) {

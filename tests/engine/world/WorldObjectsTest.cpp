@@ -71,4 +71,18 @@ TEST(WorldObjectsTest, EffectsEndThemselvesAndDelayedDestroysWaitOnScaledTime) {
     EXPECT_FALSE(bullet);
 }
 
+TEST(WorldObjectsTest, LookRotationTurnsTheForwardAxisOntoTheDirectionWithUpKeptUp) {
+    for (Vector3 forward : {Vector3{1, 0, 0}, Vector3{-1, 0.5f, 0.2f}, Vector3{0, 0, -1},
+                            Vector3{0, -1, 0}, Vector3{0.3f, 0.1f, 2}}) {
+        const engine::Quaternion q = engine::Quaternion::LookRotation(forward);
+        const Vector3 along = q * Vector3{0, 0, 1};
+        const Vector3 expected = forward / forward.Magnitude();
+        EXPECT_NEAR(along.x, expected.x, 1e-4f);
+        EXPECT_NEAR(along.y, expected.y, 1e-4f);
+        EXPECT_NEAR(along.z, expected.z, 1e-4f);
+        const Vector3 right = q * Vector3{1, 0, 0};
+        EXPECT_NEAR(right.y, 0, 1e-4f) << "no roll";
+    }
+}
+
 }  // namespace
