@@ -2,24 +2,26 @@
 
 #include <array>
 
-#include "engine/core/Statics.h"
 
 namespace engine {
 
 namespace {
-std::array<std::string, LayerMask::kLayerCount> gNames;
-
-void BuiltIn() {
-    gNames = {};
-    gNames[0] = "Default";
-    gNames[1] = "TransparentFX";
-    gNames[2] = "Ignore Raycast";
-    gNames[4] = "Water";
-    gNames[5] = "UI";
+std::array<std::string, LayerMask::kLayerCount> BuiltIn() {
+    std::array<std::string, LayerMask::kLayerCount> names;
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+    return names;
 }
 
-const bool kRegistered = (BuiltIn(), Statics::OnReset(BuiltIn));
+std::array<std::string, LayerMask::kLayerCount> gNames = BuiltIn();
 }  // namespace
+
+void LayerMask::ResetStatics() {
+    gNames = BuiltIn();
+}
 
 void LayerMask::Name(int layer, std::string name) {
     if (layer >= 0 && layer < kLayerCount) gNames[static_cast<std::size_t>(layer)] = std::move(name);

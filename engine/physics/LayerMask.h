@@ -22,6 +22,8 @@ public:
     static int GetMask(std::initializer_list<std::string_view> names);
     static constexpr int Of(int layer) { return layer >= 0 && layer < kLayerCount ? 1 << layer : 0; }
     static constexpr bool Contains(int mask, int layer) { return (mask & Of(layer)) != 0; }
+    // Back to the built-in names, for a new engine.
+    static void ResetStatics();
 };
 
 }  // namespace engine

@@ -101,10 +101,18 @@ TEST_P(InspectionDoorTest, ADoorRacesTheMoneyToItsTargetOnceAtAtLeastThirtyASeco
     mover_->transform().localPosition.y = 20;
     engine_.Step();
     InspectionResults_Trigger* door = DoorAhead(c.door, c.factor);
-    ASSERT_TRUE(engine_.RunUntil([&] { return mover_->isTrigger; }, 30));
-    const float before = mover_->money;
+    // The contact comes in a fixed step, before that frame's Update: it sees the money of the
+    // frame before.
+    float before = mover_->money;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&] {
+            if (mover_->isTrigger) return true;
+            before = mover_->money;
+            return false;
+        },
+        30));
     EXPECT_TRUE(door->isTrigger);
-    EXPECT_NEAR(mover_->toMoney, c.door == 0 ? before * 4 : before / 2, 15);
+    EXPECT_FLOAT_EQ(mover_->toMoney, c.door == 0 ? before * 4 : before / 2);
     EXPECT_FLOAT_EQ(mover_->speed, 30);
     EXPECT_EQ(Heard(c.clip), 1);
     ASSERT_FALSE(engine::Haptics::Played().empty());
@@ -151,7 +159,7 @@ TEST_F(InspectionChartTest, WavesComeFifteenUnitsInThenSixtyFiveApartAndSkipMark
     EXPECT_NEAR(mover_->createDic, At().x + 50, 1e-3f);
     EXPECT_EQ(mover_->tempTriggerObject.size(), 2u) << "both markers are above 10 at this height";
     const float first = At().x;
-    auto* firstWave = mover_->tempTriggerObject.front().Get();
+    const engine::Handle<engine::GameObject> firstWave = mover_->tempTriggerObject.front();
     // Low down, only the upper marker (7 above) stands at 10 or more.
     ASSERT_TRUE(engine_.RunUntil([&] { return At().x - first >= 64.9f; }, 600));
     mover_->transform().localPosition.y = 4;
@@ -159,7 +167,7 @@ TEST_F(InspectionChartTest, WavesComeFifteenUnitsInThenSixtyFiveApartAndSkipMark
     EXPECT_NEAR(At().x - first, 65, 0.2f);
     EXPECT_EQ(mover_->tempTriggerObject.size(), 1u);
     engine_.Step();
-    EXPECT_FALSE(engine::Handle<engine::GameObject>(firstWave)) << "the passed wave is gone";
+    EXPECT_FALSE(firstWave) << "the passed wave is gone";
 }
 
 TEST_F(InspectionChartTest, TheEndLineTurnsTheLineGreenAndEndsTheGame) {

@@ -10,10 +10,6 @@
 
 namespace GameSceneKit {
 
-void LogConfigFailure(const std::filesystem::path& file, std::string_view problem) {
-    engine::Debug::LogError("Mini-game " + file.string() + ": " + std::string(problem));
-}
-
 engine::Vector3 ReadVector(const engine::AssetNode& node) {
     const auto items = node.Items();
     if (items.size() != 3) node.Fail("must be a list of three numbers [x, y, z]");

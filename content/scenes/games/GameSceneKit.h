@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/animation/JsonAsset.h"
+#include "engine/json/JsonAsset.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
@@ -22,7 +22,6 @@ namespace GameSceneKit {
 template <class Config>
 std::optional<Config> LoadConfig(const std::filesystem::path& dataDir, std::string_view file,
                                  const std::function<Config(const engine::AssetNode&)>& read);
-void LogConfigFailure(const std::filesystem::path& file, std::string_view problem);
 
 engine::Vector3 ReadVector(const engine::AssetNode& node);
 // Names `layer` as `name` and gives its number; the node is {"name": number}.
@@ -48,19 +47,7 @@ engine::PlayableDirector* ClosingTimeline(const std::string& name, std::function
 template <class Config>
 std::optional<Config> LoadConfig(const std::filesystem::path& dataDir, std::string_view file,
                                  const std::function<Config(const engine::AssetNode&)>& read) {
-    const std::filesystem::path path = dataDir / "games" / file;
-    const std::optional<std::string> text = engine::JsonAsset::ReadText(path);
-    if (!text) {
-        LogConfigFailure(path, "cannot be read");
-        return std::nullopt;
-    }
-    try {
-        const engine::JsonAsset asset(*text);
-        return read(asset.Root());
-    } catch (const engine::AssetFormatError& error) {
-        LogConfigFailure(path, error.what());
-        return std::nullopt;
-    }
+    return engine::JsonAsset::LoadFile(dataDir / "games" / file, "Mini-game", read);
 }
 
 }  // namespace GameSceneKit
