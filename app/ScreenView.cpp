@@ -118,6 +118,7 @@ ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
                                : engine::ScreenReader::Read();
     for (const auto& item : items) view.Add(item);
     view.NumberButtons();
+    if (!ad) view.world_ = engine::WorldReader::Read();
     return view;
 }
 
@@ -179,6 +180,14 @@ nlohmann::ordered_json ScreenView::ToJson() const {
             Json{{"name", group.name}, {"panel", group.panel}, {"items", std::move(entries)}});
     }
     json["groups"] = std::move(groups);
+    Json world = Json::array();
+    for (const engine::WorldItem& item : world_) {
+        world.push_back(Json{{"name", item.name},
+                             {"path", item.path},
+                             {"screen", {std::round(item.screen.x), std::round(item.screen.y)}},
+                             {"layer", item.layer}});
+    }
+    json["world"] = std::move(world);
     return json;
 }
 
@@ -223,6 +232,14 @@ std::string ScreenView::ToText() const {
             else if (const std::string refusal = Refusal(item); !refusal.empty())
                 line += " (" + refusal + ")";
             out += "  " + mark + line + "\n";
+        }
+    }
+    if (!world_.empty()) {
+        out += "\nWithin reach (gesture tap NAME)\n";
+        for (const engine::WorldItem& item : world_) {
+            out += "      " + item.name + " (" + item.layer + ") at " +
+                   std::to_string(static_cast<int>(std::round(item.screen.x))) + "," +
+                   std::to_string(static_cast<int>(std::round(item.screen.y))) + "\n";
         }
     }
     return out;

@@ -17,9 +17,7 @@
 
 namespace engine {
 
-namespace {
-
-std::string PathOf(const GameObject& object) {
+std::string ScreenReader::PathOf(const GameObject& object) {
     std::vector<std::string> parts;
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
         const auto& siblings =
@@ -39,6 +37,8 @@ std::string PathOf(const GameObject& object) {
     }
     return path;
 }
+
+namespace {
 
 // The control that the graphics of this object belong to: the nearest live button, slider or
 // drop-down (or another clickable control) at or above it.
@@ -70,7 +70,7 @@ std::string Shown(const Text* text) {
 
 ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     ScreenItem item;
-    item.path = PathOf(control.gameObject());
+    item.path = ScreenReader::PathOf(control.gameObject());
     item.interactable = control.IsInteractable();
     if (auto* slider = dynamic_cast<Slider*>(&control)) {
         item.kind = ScreenItem::Kind::Slider;
@@ -94,7 +94,7 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     const DrawList::Element* hit = list.Hit(item.center);
     GameObject* touched = hit != nullptr ? &hit->graphic->gameObject() : nullptr;
     item.covered = touched == nullptr || EventSystem::PressTarget(touched) != &control;
-    if (item.covered && touched != nullptr) item.coveredBy = PathOf(*touched);
+    if (item.covered && touched != nullptr) item.coveredBy = ScreenReader::PathOf(*touched);
     return item;
 }
 
@@ -105,7 +105,7 @@ void MarkCovered(ScreenItem& item, const DrawList& list, const DrawList::Element
     const GameObject& touched = hit->graphic->gameObject();
     if (touched.transform().IsChildOf(e.graphic->transform())) return;
     item.covered = true;
-    item.coveredBy = PathOf(touched);
+    item.coveredBy = ScreenReader::PathOf(touched);
 }
 
 std::string Quoted(const std::string& text) {
@@ -140,7 +140,7 @@ std::vector<ScreenItem> ScreenReader::Read() {
             continue;
         }
         ScreenItem item;
-        item.path = PathOf(e.graphic->gameObject());
+        item.path = ScreenReader::PathOf(e.graphic->gameObject());
         item.center = e.ScreenCenter();
         if (text != nullptr) {
             item.label = text->displayedText();

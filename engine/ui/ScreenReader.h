@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // One thing a person sees on the interface.
 struct ScreenItem {
     enum class Kind { Text, Image, Button, Slider, Dropdown };
@@ -56,6 +58,8 @@ public:
     // the next two frames. Refused, with the reason, when none is seen, several match, or it is
     // covered or not interactable.
     static PressResult Press(std::string_view pathOrLabel);
+    // Object names from the scene root, as in ScreenItem::path.
+    static std::string PathOf(const GameObject& object);
 };
 
 }  // namespace engine

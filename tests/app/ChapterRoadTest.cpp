@@ -119,9 +119,12 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
         EXPECT_EQ(game["gemCount"], 8);
         int played = 0;
         for (const Json& scene : records[copy]["AllSceneData"]["sceneDatas"]) {
-            const bool expected =
-                scene["sceneName"] != "Chapter7" && scene["sceneName"] != "Chapter8" &&
-                scene["sceneName"] != "Chapter9" && scene["sceneName"] != "ToBeContinued";
+            // Played: the six chapters and the dog's; the chapters from Chapter7 on and the
+            // end-of-content screen are ahead.
+            const std::string name = scene["sceneName"];
+            const bool ahead = name == "ToBeContinued" ||
+                               (name.rfind("Chapter", 0) == 0 && std::stoi(name.substr(7)) >= 7);
+            const bool expected = !ahead;
             EXPECT_EQ(scene["isPlay"], expected) << scene.dump();
             played += scene["isPlay"] == true;
         }
