@@ -13,7 +13,7 @@ test-asan:
 bench:
 	@bash scripts/setup.sh
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target benchmarks -j $$(nproc)
+	@. scripts/jobs.sh && cmake --build --preset release --target benchmarks -j "$$build_jobs"
 	@./build/release/bench/benchmarks
 
 clean:

@@ -21,16 +21,20 @@ public:
     struct Options {
         std::filesystem::path saveDir;
         std::filesystem::path contentDir = ContentPack::DefaultDataDir();
-        // Where the game's wall clock starts; the system's local time when not set.
+        // Where the game's wall clock starts; the system's local time when not set (a
+        // repeatable run: FixedClockStart).
         std::optional<engine::DateTime> clockStart;
+        // A scripted run, the same every time on the same save: the clock starts at
+        // FixedClockStart and a new user id comes from the game's seeded random source.
+        bool repeatable = false;
         bool realtime = false;
     };
 
     // Where scripted runs start their wall clock, so the same script gives the same run.
     static engine::DateTime FixedClockStart();
 
-    // Empty, with `error` set, when the content pack cannot be used or the first scene does
-    // not load.
+    // Empty, with `error` set, when the content pack cannot be used (naming the first file at
+    // fault) or the first scene does not load.
     static std::unique_ptr<GameHost> Open(const Options& options, std::string& error);
     ~GameHost();
     GameHost(const GameHost&) = delete;

@@ -72,9 +72,11 @@ IdleRunner::Result IdleRunner::RunUntilIdle(const FrameObserver& observer) {
 }
 
 void IdleRunner::RunFor(double seconds, const FrameObserver& observer) {
-    // Counted in frames: a sum of frame times drifts off round figures over long waits.
-    const auto frames =
-        static_cast<long long>(std::ceil(seconds / engine::Engine::kFrameTime - 1e-6));
+    // Counted in frames: a sum of frame times drifts off round figures over long waits. The
+    // nearest whole number of frames, so a wait written to a few decimals (0.0166667) is the
+    // frame it means; at least one for any wait at all.
+    auto frames = std::llround(seconds / engine::Engine::kFrameTime);
+    if (seconds > 0 && frames < 1) frames = 1;
     for (long long frame = 0; frame < frames; ++frame) {
         host_.Step();
         if (observer) observer();

@@ -37,7 +37,8 @@ public:
     bool WaitingForPlayer();
     // Runs at least one frame.
     Result RunUntilIdle(const FrameObserver& observer = {});
-    // Runs `seconds` of game time, rounded up to whole frames.
+    // Runs `seconds` of game time: the nearest whole number of frames, at least one when
+    // `seconds` is above 0.
     void RunFor(double seconds, const FrameObserver& observer = {});
     // Runs frames until the injected input has landed.
     void RunUntilInputLanded();

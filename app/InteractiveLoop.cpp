@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/InputQuote.h"
 #include "app/RecordsView.h"
 #include "engine/sdk/Sdks.h"
 
@@ -133,8 +134,14 @@ int InteractiveLoop::RunRealtime() {
         if (frame % kRedrawFrames != 0) continue;
         auto lines = console_.TakeLines();
         const ScreenView now = ScreenView::Capture(host_.Engine(), runner_.Bar());
-        if (lines.empty() && shown_ && now.ToText() == shown_->ToText()) continue;
-        Draw(lines);
+        // The game time alone moves on every frame: that is no change to show.
+        if (shown_ && now.SameAs(*shown_)) {
+            if (lines.empty()) continue;
+            out_ << "\n";
+            ShowConsole(lines);
+        } else {
+            Draw(lines);
+        }
         out_ << "> " << std::flush;
     }
     out_ << "\n";
@@ -169,7 +176,8 @@ InteractiveLoop::Outcome InteractiveLoop::Perform(const std::string& line) {
     if (const auto number = WholeNumber(line)) {
         const auto path = shown_ ? shown_->ButtonPath(*number) : std::nullopt;
         if (!path) {
-            return {"There is no button " + line + " on the screen.", false, false};
+            return {"There is no button " + input_quote::Abridged(line) + " on the screen.", false,
+                    false};
         }
         return played(actions_.Tap(*path));
     }
@@ -201,13 +209,20 @@ InteractiveLoop::Outcome InteractiveLoop::Perform(const std::string& line) {
     if (command == "gesture") {
         std::string error;
         const auto gesture = Gesture::FromWords(argument, error);
-        if (!gesture) return {error, false, false};
+        if (!gesture) return {input_quote::AbridgeIn(std::move(error), argument), false, false};
         return played(actions_.Perform(*gesture));
     }
-    if (command == "tap") return played(actions_.Tap(argument));
-    if (command == "key") return played(actions_.Key(argument));
-    if (command == "lang" || command == "language") return played(actions_.SetLanguage(argument));
-    return {"Unknown command \"" + command + "\"; type help for the commands.", false, false};
+    // The argument is passed in: clang 14 lets no lambda capture a structured binding.
+    const auto quoted = [&played](std::string error, std::string_view input) {
+        return played(input_quote::AbridgeIn(std::move(error), input));
+    };
+    if (command == "tap") return quoted(actions_.Tap(argument), argument);
+    if (command == "key") return quoted(actions_.Key(argument), argument);
+    if (command == "lang" || command == "language")
+        return quoted(actions_.SetLanguage(argument), argument);
+    return {
+        "Unknown command \"" + input_quote::Abridged(command) + "\"; type help for the commands.",
+        false, false};
 }
 
 void InteractiveLoop::RunToIdle() {
@@ -235,8 +250,13 @@ void InteractiveLoop::ShowBootProgress() {
 void InteractiveLoop::Draw(const std::vector<std::string>& consoleLines) {
     shown_ = ScreenView::Capture(host_.Engine(), runner_.Bar());
     out_ << "\n" << shown_->ToText();
+    if (!consoleLines.empty()) out_ << "\n";
+    ShowConsole(consoleLines);
+}
+
+void InteractiveLoop::ShowConsole(const std::vector<std::string>& consoleLines) {
     if (!consoleLines.empty()) {
-        out_ << "\nconsole:\n";
+        out_ << "console:\n";
         const std::size_t skipped =
             consoleLines.size() > kConsoleLines ? consoleLines.size() - kConsoleLines : 0;
         if (skipped > 0) out_ << "  (" << skipped << " earlier lines)\n";

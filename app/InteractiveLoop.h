@@ -36,7 +36,9 @@ private:
     bool Handle(const std::string& line);
     Outcome Perform(const std::string& line);
     void RunToIdle();
+    // Shows the screen, then the console lines.
     void Draw(const std::vector<std::string>& consoleLines);
+    void ShowConsole(const std::vector<std::string>& consoleLines);
     void ShowBootProgress();
     bool InputReady() const;
 

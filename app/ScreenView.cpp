@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string_view>
 
 #include "app/AdScreen.h"
 #include "app/PurchaseSheet.h"
+#include "engine/dialogueui/DialogueResponseButton.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 #include "shell/base/ui/UIName.h"
@@ -117,7 +119,16 @@ ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
                        : sheet ? PurchaseSheet::Items()
                                : engine::ScreenReader::Read();
     for (const auto& item : items) view.Add(item);
-    view.NumberButtons();
+    std::map<std::string, int, std::less<>> responses;
+    if (!ad && !sheet) {
+        for (const engine::DialogueResponseButton* response :
+             engine.FindObjectsOfType<engine::DialogueResponseButton>()) {
+            if (response->buttonNumber < 0) continue;
+            responses.emplace(engine::ScreenReader::PathOf(response->gameObject()),
+                              response->buttonNumber + 1);
+        }
+    }
+    view.NumberButtons(responses);
     if (!ad) view.world_ = engine::WorldReader::Read();
     return view;
 }
@@ -132,19 +143,38 @@ void ScreenView::Add(const engine::ScreenItem& item) {
     group->entries.push_back(Entry{item, 0});
 }
 
-void ScreenView::NumberButtons() {
+void ScreenView::NumberButtons(const std::map<std::string, int, std::less<>>& responses) {
+    // A response seen keeps its number even when it cannot be pressed now, so that no other
+    // button takes the number its label shows.
+    std::set<int> taken;
+    std::vector<Entry*> others;
     for (Group& group : groups_) {
         for (Entry& entry : group.entries) {
+            const auto response = responses.find(entry.item.path);
+            const bool numbered =
+                response != responses.end() && taken.insert(response->second).second;
             if (!entry.item.pressable()) continue;
-            buttons_.push_back(entry.item.path);
-            entry.number = static_cast<int>(buttons_.size());
+            if (numbered) {
+                entry.number = response->second;
+                buttons_.emplace(entry.number, entry.item.path);
+            } else {
+                others.push_back(&entry);
+            }
         }
+    }
+    int next = 1;
+    for (Entry* entry : others) {
+        while (taken.contains(next)) ++next;
+        taken.insert(next);
+        entry->number = next;
+        buttons_.emplace(next, entry->item.path);
     }
 }
 
 std::optional<std::string> ScreenView::ButtonPath(int number) const {
-    if (number < 1 || number > ButtonCount()) return std::nullopt;
-    return buttons_[static_cast<std::size_t>(number - 1)];
+    const auto found = buttons_.find(number);
+    if (found == buttons_.end()) return std::nullopt;
+    return found->second;
 }
 
 nlohmann::ordered_json ScreenView::ToJson() const {
@@ -173,6 +203,7 @@ nlohmann::ordered_json ScreenView::ToJson() const {
             }
             if (!item.extraTexts.empty()) out["texts"] = item.extraTexts;
             if (entry.number > 0) out["button"] = entry.number;
+            if (item.selected) out["selected"] = true;
             if (const std::string refusal = Refusal(item); !refusal.empty()) out["state"] = refusal;
             entries.push_back(std::move(out));
         }
@@ -189,6 +220,14 @@ nlohmann::ordered_json ScreenView::ToJson() const {
     }
     json["world"] = std::move(world);
     return json;
+}
+
+bool ScreenView::SameAs(const ScreenView& other) const {
+    auto mine = ToJson();
+    auto theirs = other.ToJson();
+    mine.erase("time");
+    theirs.erase("time");
+    return mine == theirs;
 }
 
 std::string ScreenView::ToText() const {
@@ -226,6 +265,7 @@ std::string ScreenView::ToText() const {
                     break;
             }
             for (const std::string& extra : item.extraTexts) line += " \"" + extra + "\"";
+            if (item.selected) line += " (selected)";
             std::string mark = "    ";
             if (entry.number > 0)
                 mark = "[" + std::to_string(entry.number) + "] ";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -15,9 +16,10 @@
 // counters, the boot bar while it fills, and the interface grouped by the overlay panel it
 // belongs to (every open panel first, in the panel manager's order; other things by their top
 // object and its child that holds them; drawing order inside a group), with every button that
-// can be pressed numbered from 1 in that order; then the world objects a finger can reach, with
-// their screen points. While a full-screen advertisement plays it is
-// all there is to see.
+// can be pressed numbered. The responses of a conversation menu keep the numbers their labels
+// show ("1. ..."); the other buttons are numbered from 1 in that order, passing over those; then
+// the world objects a finger can reach, with their screen points. While a full-screen
+// advertisement plays it is all there is to see.
 class ScreenView {
 public:
     struct Counters {
@@ -39,6 +41,8 @@ public:
     static ScreenView Capture(engine::Engine& engine, BootBar& bar);
 
     nlohmann::ordered_json ToJson() const;
+    // The same screen, whatever the game time.
+    bool SameAs(const ScreenView& other) const;
     // For the terminal; buttons as "[n] label".
     std::string ToText() const;
     // The path of button `number`; empty when no button has that number.
@@ -50,7 +54,8 @@ public:
 
 private:
     void Add(const engine::ScreenItem& item);
-    void NumberButtons();
+    // `responses`: the path and number of each response button shown.
+    void NumberButtons(const std::map<std::string, int, std::less<>>& responses);
 
     std::string scene_;
     double time_ = 0;
@@ -60,5 +65,6 @@ private:
     std::optional<LookView> look_;
     std::vector<Group> groups_;
     std::vector<engine::WorldItem> world_;
-    std::vector<std::string> buttons_;
+    // By number.
+    std::map<int, std::string> buttons_;
 };

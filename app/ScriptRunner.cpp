@@ -5,9 +5,11 @@
 #include <ostream>
 #include <string>
 
+#include "app/InputQuote.h"
 #include "app/RecordsView.h"
 #include "app/ScreenView.h"
 #include "engine/json/ParseLimited.h"
+#include "shell/base/pause/PauseGameTool.h"
 
 namespace {
 
@@ -86,7 +88,16 @@ std::optional<Gesture> ReadGesture(const nlohmann::ordered_json& line, std::stri
     return gesture;
 }
 
+// The network watchdog holds the game paused until the phone is back online.
+bool OfflinePauseHolds() {
+    const auto held = PauseGameTool::pauseStatus.find(PauseCaller::NetworkDetection);
+    return held != PauseGameTool::pauseStatus.end() && held->second;
+}
+
 }  // namespace
+
+ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, LogRecorder* log)
+    : host_(host), out_(out), log_(log != nullptr ? *log : ownLog_.emplace()) {}
 
 int ScriptRunner::Run(std::istream& in) {
     std::string line;
@@ -114,8 +125,12 @@ std::optional<nlohmann::ordered_json> ScriptRunner::Execute(std::string_view lin
     } else if (!parsed.is_object() || parsed.size() != 1) {
         error = "a line holds one object with one command, such as {\"wait\":2.5}";
     } else {
-        outcome = Perform(parsed.begin().key(), parsed.begin().value());
-        error = outcome.error;
+        const std::string& command = parsed.begin().key();
+        const Json& argument = parsed.begin().value();
+        outcome = Perform(command, argument);
+        error = input_quote::AbridgeIn(outcome.error, command);
+        if (argument.is_string())
+            error = input_quote::AbridgeIn(error, argument.get<std::string>());
     }
     Json answer;
     if (!error.empty()) {
@@ -123,6 +138,7 @@ std::optional<nlohmann::ordered_json> ScriptRunner::Execute(std::string_view lin
     } else {
         answer = std::move(outcome.answer);
     }
+    answer["log"] = log_.Take();
     answer["time"] = Milliseconds(host_.Time());
     return answer;
 }
@@ -130,6 +146,11 @@ std::optional<nlohmann::ordered_json> ScriptRunner::Execute(std::string_view lin
 ScriptRunner::Outcome ScriptRunner::Perform(const std::string& command, const Json& argument) {
     const auto wants = [&](const char* what) {
         return Outcome{{}, "\"" + command + "\" takes " + what + ", not " + TypeName(argument)};
+    };
+    // {"screen":false} is of the right kind: no "not boolean".
+    const auto wantsTrue = [&] {
+        if (argument.is_boolean()) return Outcome{{}, "\"" + command + "\" takes true"};
+        return wants("true");
     };
     if (command == "wait") {
         if (!argument.is_number()) return wants("a number of seconds");
@@ -142,13 +163,16 @@ ScriptRunner::Outcome ScriptRunner::Perform(const std::string& command, const Js
         return {{{"wait", argument}}, {}};
     }
     if (command == "idle") {
-        if (argument != true) return wants("true");
+        if (argument != true) return wantsTrue();
         const IdleRunner::Result result = runner_.RunUntilIdle();
         Json answer{{"idle", result.idle}, {"ran", Milliseconds(result.seconds)}};
         if (!result.idle) {
             answer["note"] = "the game did not settle within " +
                              std::to_string(static_cast<int>(IdleRunner::kCapSeconds)) +
                              " s of game time";
+        } else if (OfflinePauseHolds()) {
+            answer["note"] =
+                "the game is paused while the phone is offline; {\"network\":true} lets it go on";
         }
         return {std::move(answer), {}};
     }
@@ -167,15 +191,18 @@ ScriptRunner::Outcome ScriptRunner::Perform(const std::string& command, const Js
         return {{{"network", argument}}, {}};
     }
     if (command == "screen") {
-        if (argument != true) return wants("true");
+        if (argument != true) return wantsTrue();
+        // Before the first frame the panels have not yet hidden what they keep hidden: the
+        // screen is the one the first frame shows.
+        if (host_.Engine().Clock().FrameCount() == 0) host_.Step();
         return {{{"screen", ScreenView::Capture(host_.Engine(), runner_.Bar()).ToJson()}}, {}};
     }
     if (command == "records") {
-        if (argument != true) return wants("true");
+        if (argument != true) return wantsTrue();
         return {{{"records", RecordsView::ToJson()}}, {}};
     }
     if (command == "quit") {
-        if (argument != true) return wants("true");
+        if (argument != true) return wantsTrue();
         quit_ = true;
         return {{{"quit", true}}, {}};
     }

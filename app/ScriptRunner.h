@@ -6,14 +6,18 @@
 #include <string_view>
 
 #include "app/IdleRunner.h"
+#include "app/LogRecorder.h"
 #include "app/PlayerActions.h"
 
 // Plays a script: one JSON object a line, one command per object, each answered with one
 // JSON line on the output (see the README for the commands and answers). A line that is not
-// a command is answered with an error and the script goes on. Blank lines are skipped.
+// a command is answered with an error and the script goes on. Blank lines are skipped. Each
+// answer carries the warnings and errors logged while its command ran (the first one also those
+// of the start-up, when the session's recorder was there from the start).
 class ScriptRunner {
 public:
-    ScriptRunner(GameHost& host, std::ostream& out) : host_(host), out_(out) {}
+    // `log`: the recorder of the session, made before the game was opened; else one of its own.
+    ScriptRunner(GameHost& host, std::ostream& out, LogRecorder* log = nullptr);
 
     // Runs to the end of the script or a "quit" command; 0.
     int Run(std::istream& in);
@@ -34,6 +38,8 @@ private:
 
     GameHost& host_;
     std::ostream& out_;
+    std::optional<LogRecorder> ownLog_;
+    LogRecorder& log_;
     IdleRunner runner_{host_};
     PlayerActions actions_{runner_};
     bool quit_ = false;

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/GameHost.h"
 #include "app/InteractiveLoop.h"
+#include "app/LogRecorder.h"
 #include "app/ScriptRunner.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/sdk/Trace.h"
@@ -20,13 +23,31 @@ struct TraceScope {
     ~TraceScope() { engine::Trace::SetSink({}); }
 };
 
+// Empty when the save folder is there or could be made; else why it cannot be used.
+std::string SaveFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return {};
+    if (std::filesystem::exists(folder, error)) return "it is not a folder";
+    std::filesystem::create_directories(folder, error);
+    return error ? "it cannot be made (" + error.message() + ")" : std::string();
+}
+
 }  // namespace
 
 int Session::Run() {
+    if (const std::string problem = SaveFolderProblem(line_.saveDir); !problem.empty()) {
+        std::fprintf(stderr,
+                     "story_game: the save folder %s cannot be used: %s; name another with "
+                     "--save DIR\n",
+                     line_.saveDir.c_str(), problem.c_str());
+        return 2;
+    }
     std::ifstream scriptFile;
     if (line_.scriptFile) {
-        scriptFile.open(*line_.scriptFile, std::ios::binary);
-        if (!scriptFile) {
+        // A folder opens as a stream that reads nothing.
+        if (!std::filesystem::is_directory(*line_.scriptFile))
+            scriptFile.open(*line_.scriptFile, std::ios::binary);
+        if (!scriptFile.is_open() || !scriptFile) {
             std::fprintf(stderr, "story_game: the script %s cannot be read\n",
                          line_.scriptFile->c_str());
             return 2;
@@ -58,8 +79,11 @@ int Session::Run() {
     options.saveDir = line_.saveDir;
     options.contentDir = line_.contentDir;
     options.realtime = line_.realtime;
-    // A script replays the same run every time, so its clock starts at the same moment.
-    if (scripted) options.clockStart = GameHost::FixedClockStart();
+    // A script replays the same run every time.
+    options.repeatable = scripted;
+    // From the start, so the first answer carries what the start-up logged.
+    std::optional<LogRecorder> log;
+    if (scripted) log.emplace();
     std::string error;
     auto host = GameHost::Open(options, error);
     if (!host) {
@@ -67,7 +91,7 @@ int Session::Run() {
         return 1;
     }
     if (scripted) {
-        ScriptRunner runner(*host, std::cout);
+        ScriptRunner runner(*host, std::cout, &*log);
         return runner.Run(line_.scriptFile ? static_cast<std::istream&>(scriptFile) : std::cin);
     }
     InteractiveLoop loop(*host, std::cin, std::cout, STDIN_FILENO);

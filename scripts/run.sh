@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >&2
+source scripts/jobs.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target story_game -j "$(nproc)" >&2
+cmake --build --preset release --target story_game -j "$build_jobs" >&2
 exec ./build/release/app/story_game "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; quiet and quick when all are present.
 set -euo pipefail
-packages=(cmake ninja-build g++ make pkg-config libsqlite3-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config libsqlite3-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
           libcpp-httplib-dev libssl-dev libstb-dev libbullet-dev)
 missing=()

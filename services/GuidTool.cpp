@@ -4,17 +4,28 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
-// A version-4 GUID in its 36-character lower-case form. Drawn from the system's entropy, not
-// from the game's seeded random source, which every install starts from the same seed.
+bool seededIds = false;
+
+// 32 random bits: from the system's entropy, since every install starts the game's random
+// source from the same seed; from that source when a run must repeat.
+std::uint32_t RandomWord(std::random_device& entropy) {
+    if (!seededIds) return entropy();
+    const auto half = [] { return static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 16)); };
+    const std::uint32_t high = half();
+    return (high << 16) | half();
+}
+
+// A version-4 GUID in its 36-character lower-case form.
 std::string NewGuid() {
     std::random_device entropy;
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        const std::uint32_t word = entropy();
+        const std::uint32_t word = RandomWord(entropy);
         for (std::size_t j = 0; j < 4; ++j)
             bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
     }
@@ -33,6 +44,10 @@ std::string NewGuid() {
 }
 
 }  // namespace
+
+void GuidTool::UseGameRandom(bool seeded) {
+    seededIds = seeded;
+}
 
 std::string GuidTool::GetGuid() {
     std::string id = engine::PlayerPrefs::GetString(kUserIdKey);

@@ -9,4 +9,7 @@ public:
     static constexpr const char* kUserIdKey = "User ID";
 
     static std::string GetGuid();
+    // A scripted run replays the same run every time: a new id is then drawn from the game's
+    // seeded random source instead of the system's entropy.
+    static void UseGameRandom(bool seeded);
 };

@@ -4,10 +4,8 @@
 
 #include "engine/sdk/Sdks.h"
 #include "shell/base/save/DataManager.h"
-#include "story/BonusEpisodePanel.h"
 
-void BonusEpisodeItem::Init(BonusEpisodePanel* owner, const BonusEpisodeData& episode) {
-    panel = owner;
+void BonusEpisodeItem::Init(const BonusEpisodeData& episode) {
     data = episode;
     if (selectButton) selectButton->onClick.Add(this, [this] { SelectButton(); });
 }
@@ -21,21 +19,20 @@ void BonusEpisodeItem::Refresh() {
 }
 
 void BonusEpisodeItem::SelectButton() {
-    if (!panel) return;
     GameData& game = *DataManager::_gameData;
     if (isUnlock) {
-        panel->SelectBonusEpisode(data.sceneName);
+        episodeChosen.Raise(data.sceneName);
         return;
     }
     if (game.crown < data.crownCount) {
-        panel->OpenMoreCrownPanel(data.crownCount - game.crown);
+        crownsMissing.Raise(data.crownCount - game.crown);
         return;
     }
     engine::Sdks::Analytics().DesignEvent("bonus_unlock_" + data.sceneName);
     game.SetBonusEpisode(data.sceneName);
     game.crown -= data.crownCount;
     DataManager::DataRefresh.Raise();
-    panel->SelectBonusEpisode(data.sceneName);
+    episodeChosen.Raise(data.sceneName);
     DataManager::SaveData();
     Refresh();
 }

@@ -1,20 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "story/BonusEpisodeData.h"
 
-class BonusEpisodePanel;
-
 // One entry of the bonus-episode list: plays the episode once unlocked, unlocks it with
-// crowns, or offers the missing crowns.
+// crowns, or offers the missing crowns. It tells its list through two hooks, which the list
+// subscribes to.
 class BonusEpisodeItem : public engine::Component {
 public:
-    engine::Handle<BonusEpisodePanel> panel;
+    // The episode of that scene name is to be played.
+    engine::Hook<const std::string&> episodeChosen;
+    // The player lacks that many crowns for the episode.
+    engine::Hook<int> crownsMissing;
     BonusEpisodeData data;
     bool isUnlock = false;
 
@@ -25,7 +30,7 @@ public:
     // The price tag, shown while locked.
     engine::Handle<engine::GameObject> crownCountGroup;
 
-    void Init(BonusEpisodePanel* owner, const BonusEpisodeData& episode);
+    void Init(const BonusEpisodeData& episode);
     // Redraws the entry from the saved unlock state.
     void Refresh();
     void SelectButton();

@@ -25,7 +25,10 @@ void BonusEpisodePanel::Init() {
             engine::Debug::LogError("The bonus-episode entry template has no BonusEpisodeItem");
             break;
         }
-        item->Init(this, config.datas[i]);
+        item->Init(config.datas[i]);
+        item->episodeChosen.Add(this,
+                                [this](const std::string& scene) { SelectBonusEpisode(scene); });
+        item->crownsMissing.Add(this, [this](int missing) { OpenMoreCrownPanel(missing); });
         items.emplace_back(item);
         copy->transform().SetSiblingIndex(i);
     }

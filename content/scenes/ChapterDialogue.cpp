@@ -92,6 +92,7 @@ void BuildChapterDialogue(ChapterStage& stage, const std::string& conversation) 
     engine::StandardDialogueUI* ui =
         StandardDialogueUIBuilder::Build<StandardUIMenuPanel>(nullptr, kDialogueSortingOrder);
     auto* menu = static_cast<StandardUIMenuPanel*>(ui->menuPanel.Get());
+    menu->numberKeys = true;
     menu->buttonTemplates = {
         ResponseTemplate<StandardUIResponseButton>(nullptr),
         ResponseTemplate<StandardUIResponseButton_AD>(&MarkAdvertisement),

@@ -151,7 +151,8 @@ GameObject* MakeEpisodeEntry(engine::Transform* parent) {
     auto* item = entry.AddComponent<BonusEpisodeItem>();
     item->selectButton = button;
     item->episodeImage = entry.GetComponent<engine::Image>();
-    item->episodeNameText = entry.GetComponentInChildren<engine::Text>();
+    // The entry is made inactive: its label is found among inactive objects too.
+    item->episodeNameText = entry.GetComponentInChildren<engine::Text>(true);
     GameObject* price = UiBuild::Rect("CrownCountGroup", &entry, {280, -50}, {260, 60});
     item->crownCountText = UiBuild::Label("CrownCount", price, {-50, 0}, {120, 60}, "", 32);
     UiBuild::Label("Crowns", price, {60, 0}, {140, 60}, "crowns", 32);

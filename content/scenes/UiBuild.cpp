@@ -1,10 +1,12 @@
 #include "content/scenes/UiBuild.h"
 
+#include "engine/localization/LocalizedLabel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "story/ShowThaiFont.h"
 
 namespace UiBuild {
 
@@ -46,9 +48,23 @@ engine::GameObject* Picture(const std::string& name, engine::GameObject* parent,
     return object;
 }
 
+namespace {
+
+// A text whose authored caption is a term of the localisation table: it shows the term's text
+// in the current language (the caption itself when the table has no such term), in the font
+// for that language.
+engine::Text* LocalizedText(engine::GameObject& object, const std::string& caption) {
+    auto* text = object.AddComponent<engine::Text>(caption);
+    if (!caption.empty()) object.AddComponent<engine::LocalizedLabel>()->term = caption;
+    object.AddComponent<ShowThaiFont>();
+    return text;
+}
+
+}  // namespace
+
 engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                     engine::Vector2 size, const std::string& text, int fontSize) {
-    auto* label = Rect(name, parent, position, size)->AddComponent<engine::Text>(text);
+    auto* label = LocalizedText(*Rect(name, parent, position, size), text);
     label->fontSize = fontSize;
     label->color = engine::Color::Black();
     label->raycastTarget = false;
@@ -60,7 +76,7 @@ engine::Button* LabelledButton(const std::string& name, engine::GameObject* pare
                                const std::string& label) {
     engine::GameObject* object = Picture(name, parent, position, size, kButtonColor);
     auto* button = object->AddComponent<engine::Button>();
-    auto* text = Fill("Label", object)->AddComponent<engine::Text>(label);
+    auto* text = LocalizedText(*Fill("Label", object), label);
     text->color = engine::Color::Black();
     text->raycastTarget = false;
     return button;

@@ -25,7 +25,8 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
 // A background or picture; it stops the touches that land on it.
 engine::GameObject* Picture(const std::string& name, engine::GameObject* parent,
                             engine::Vector2 position, engine::Vector2 size, engine::Color color);
-// A text that does not take touches.
+// A text that does not take touches; its text is a term of the localisation table (or shown as
+// it is when the table has no such term).
 engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                     engine::Vector2 size, const std::string& text, int fontSize = 40);
 // A button with a background and its label as a child text.

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-Debug::Sink& CurrentSink() {
+Debug::Sink& InstalledSink() {
     static Debug::Sink sink;
     return sink;
 }
@@ -37,19 +37,29 @@ void Debug::LogError(std::string_view text) {
 }
 
 void Debug::SetSink(Sink sink) {
-    CurrentSink() = std::move(sink);
+    InstalledSink() = std::move(sink);
+}
+
+Debug::Sink Debug::CurrentSink() {
+    return InstalledSink();
+}
+
+void Debug::WriteToStandardError(const LogEntry& entry) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(entry.level), static_cast<int>(entry.text.size()),
+                 entry.text.data());
 }
 
 void Debug::Write(LogLevel level, std::string_view text) {
-    const Sink& sink = CurrentSink();
+    const Sink& sink = InstalledSink();
+    LogEntry entry{level, std::string(text)};
     if (sink) {
-        sink(LogEntry{level, std::string(text)});
+        sink(entry);
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    WriteToStandardError(entry);
 }
 
-LogCapture::LogCapture() : previous_(CurrentSink()) {
+LogCapture::LogCapture() : previous_(InstalledSink()) {
     Debug::SetSink([this](const LogEntry& entry) { entries_.push_back(entry); });
 }
 

@@ -27,6 +27,10 @@ public:
 
     // Installs a sink; an empty sink restores the standard-error console.
     static void SetSink(Sink sink);
+    // The sink installed now; empty for the standard-error console.
+    static Sink CurrentSink();
+    // Where entries go without a sink, so a sink can pass them on.
+    static void WriteToStandardError(const LogEntry& entry);
 
 private:
     static void Write(LogLevel level, std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -12,6 +13,32 @@ void DialogueMenuPanel::ShowResponses(const Subtitle&, const std::vector<Respons
     open_ = true;
     gameObject().SetActive(true);
     SetResponseButtons(responses, target);
+    Select(ShownButtons(), 0);
+}
+
+void DialogueMenuPanel::Update() {
+    if (!open_) return;
+    const InputState& input = Engine::Current().Input();
+    const bool back = input.GetKeyDown(KeyCode::UpArrow) || input.GetKeyDown(KeyCode::LeftArrow);
+    const bool on = input.GetKeyDown(KeyCode::DownArrow) || input.GetKeyDown(KeyCode::RightArrow);
+    const bool choose = input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space);
+    if (!back && !on && !choose) return;
+    const std::vector<DialogueResponseButton*> shown = ShownButtons();
+    if (shown.empty()) return;
+    if (back && selected_ > 0) Select(shown, selected_ - 1);
+    if (on) Select(shown, selected_ + 1);
+    if (!choose) return;
+    DialogueResponseButton* chosen = shown[selected_];
+    if (const Button* button = chosen->button.Get(); button != nullptr && button->IsInteractable())
+        chosen->OnClick();
+}
+
+void DialogueMenuPanel::Select(const std::vector<DialogueResponseButton*>& shown,
+                               std::size_t index) {
+    selected_ = shown.empty() ? 0 : std::min(index, shown.size() - 1);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (Button* button = shown[i]->button.Get()) button->highlighted = i == selected_;
+    }
 }
 
 void DialogueMenuPanel::HideResponses() {

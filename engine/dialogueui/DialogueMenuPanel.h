@@ -20,6 +20,10 @@ namespace engine {
 // buttons and moves them into the pool, from which later menus take them before making new
 // ones. Subclasses can pick a template per response (InstantiateButton) and fill buttons their
 // own way (SetResponseButtons, SetResponseButton).
+//
+// The keyboard works the menu too: the number keys choose the response of that number
+// (`numberKeys`), the arrows move the selection (shown highlighted; the first response when the
+// menu opens), Return or Space choose the selected response.
 class DialogueMenuPanel : public Component {
 public:
     // Response button templates; the standard menu makes its buttons from the first.
@@ -45,6 +49,8 @@ public:
     virtual void HideResponses();
     // The buttons of the menu shown, in number order.
     std::vector<DialogueResponseButton*> ShownButtons() const;
+    // The index in ShownButtons() of the selected response.
+    std::size_t SelectedIndex() const { return selected_; }
 
 protected:
     // Releases the previous buttons, fills the fixed buttons, then makes and fills one button
@@ -68,8 +74,14 @@ protected:
     void AddInstantiatedButton(GameObject& button);
     Transform& Holder();
 
+    void Update() override;
+
 private:
+    // Selects the shown button at `index` (clamped) and highlights it alone.
+    void Select(const std::vector<DialogueResponseButton*>& shown, std::size_t index);
+
     bool open_ = false;
+    std::size_t selected_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ void DialogueResponseButton::Clear() {
     target = nullptr;
     buttonNumber = -1;
     hotkey = KeyCode::None;
+    if (Button* b = button.Get()) b->highlighted = false;
 }
 
 void DialogueResponseButton::OnClick() {

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Shows one line: the speaker's name and the text, with a continue button while the line waits
-// for the player (hidden while the line stands above a response menu).
+// for the player (hidden while the line stands above a response menu). Return or Space presses
+// the continue button while it shows and takes input.
 class StandardUISubtitlePanel : public Component {
 public:
     Handle<Text> portraitName;
@@ -18,6 +19,9 @@ public:
 
     virtual void ShowSubtitle(const Subtitle& subtitle, bool withContinueButton);
     virtual void HideSubtitle();
+
+protected:
+    void Update() override;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ struct TableState {
     std::vector<LocalizationTable::Language> languages;
     std::map<std::string, std::map<std::string, std::string>, std::less<>> terms;
     std::string current;
+    int revision = 0;
 };
 
 TableState& State() {
@@ -46,6 +47,7 @@ TableState ReadTable(const AssetNode& root) {
 // A table that could not be read leaves the one in use.
 bool Install(std::optional<TableState> loaded) {
     if (!loaded) return false;
+    loaded->revision = State().revision + 1;
     State() = std::move(*loaded);
     return true;
 }
@@ -80,7 +82,31 @@ std::string LocalizationTable::CurrentLanguage() {
 }
 
 void LocalizationTable::SetCurrentLanguage(std::string_view name) {
-    if (auto found = FindLanguage(name)) State().current = *found;
+    auto found = FindLanguage(name);
+    if (!found || *found == State().current) return;
+    State().current = *found;
+    ++State().revision;
+}
+
+int LocalizationTable::Revision() {
+    return State().revision;
+}
+
+std::string LocalizationTable::Localize(std::string_view term) {
+    std::string text = GetTranslation(term).value_or(std::string(term));
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', open)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const auto name = GetTranslation(std::string_view(text).substr(open + 1, close - open - 1));
+        if (!name) {
+            open = close;
+            continue;
+        }
+        text.replace(open, close - open + 1, *name);
+        open += name->size();
+    }
+    return text;
 }
 
 std::optional<std::string> LocalizationTable::GetTranslation(std::string_view term) {

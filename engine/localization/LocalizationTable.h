@@ -38,6 +38,12 @@ public:
     static void SetCurrentLanguage(std::string_view name);
     // The term in the current language, else in the first language; nullopt when unknown.
     static std::optional<std::string> GetTranslation(std::string_view term);
+    // What a label keyed by `term` shows: its translation, else the term itself; each
+    // "{Name}" in it becomes the translation of the term "Name" (so one term holds the heroine's
+    // name for every text that names her).
+    static std::string Localize(std::string_view term);
+    // Changes whenever the table or its current language does, so a label knows to redraw.
+    static int Revision();
     static const std::vector<Language>& Languages();
 };
 

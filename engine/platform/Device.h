@@ -64,6 +64,8 @@ struct Device {
 
     // The phone the game runs on; the running engine installs its own.
     static void Install(Device* device);
+    bool Online() const { return internetReachability != NetworkReachability::NotReachable; }
+
     static Device& Current();
 };
 

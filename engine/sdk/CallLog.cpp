@@ -15,6 +15,22 @@ void CallLog::Record(std::string_view kind, nlohmann::ordered_json args) {
     calls_.push_back(SdkCall{std::string(kind), std::move(args)});
 }
 
+void CallLog::RecordAnswer(std::string_view kind, const nlohmann::ordered_json& question,
+                           const nlohmann::ordered_json& answer) {
+    nlohmann::ordered_json args =
+        question.is_object() ? question : nlohmann::ordered_json::object();
+    for (const auto& [field, value] : answer.items()) args[field] = value;
+    std::lock_guard lock(mutex_);
+    std::string asked(kind);
+    asked += question.dump();
+    auto [last, first] = tracedAnswers_.try_emplace(std::move(asked), answer);
+    if (first || last->second != answer) {
+        last->second = answer;
+        Trace::Write(kind, args);
+    }
+    calls_.push_back(SdkCall{std::string(kind), std::move(args)});
+}
+
 std::vector<SdkCall> CallLog::Calls() const {
     std::lock_guard lock(mutex_);
     return calls_;
@@ -46,6 +62,7 @@ std::size_t CallLog::Count(std::string_view kind) const {
 void CallLog::Clear() {
     std::lock_guard lock(mutex_);
     calls_.clear();
+    tracedAnswers_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,6 +28,11 @@ class CallLog {
 public:
     void Record(std::string_view kind,
                 nlohmann::ordered_json args = nlohmann::ordered_json::object());
+    // A query the game may ask every frame ("is it ready?"): logged with the fields of
+    // `question` then those of `answer`, and traced only when the answer differs from the
+    // last one traced for the same question.
+    void RecordAnswer(std::string_view kind, const nlohmann::ordered_json& question,
+                      const nlohmann::ordered_json& answer);
 
     std::vector<SdkCall> Calls() const;
     // The calls of one kind, in order.
@@ -39,6 +45,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<SdkCall> calls_;
+    // By kind and question: the answer last traced.
+    std::map<std::string, nlohmann::ordered_json, std::less<>> tracedAnswers_;
 };
 
 }  // namespace engine

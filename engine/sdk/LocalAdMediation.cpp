@@ -106,7 +106,7 @@ float LocalAdMediation::ScreenDensity() {
     const float density = settings.screenDensity > 0 ? settings.screenDensity
                           : Engine::Running()        ? Device::Current().dpi / kDensityBaseDpi
                                                      : 1.0f;
-    log_.Record("ads.screen_density", Json{{"density", density}});
+    log_.RecordAnswer("ads.screen_density", Json::object(), Json{{"density", density}});
     return density;
 }
 
@@ -114,6 +114,7 @@ std::optional<AdError> LocalAdMediation::NextLoadError(LoadScript& script) {
     if (!initialized_) {
         return AdError{AdError::kNotInitialized, "The advertisement SDK is not initialised"};
     }
+    if (!ReplyScheduler::Online()) return AdError{AdError::kNetworkError, "No network connection"};
     if (!script.fill) return AdError{AdError::kNoFill, "No fill"};
     if (script.failNextLoads > 0) {
         --script.failNextLoads;
@@ -153,7 +154,8 @@ bool LocalAdMediation::IsReady(FullScreenFormat& format, std::string_view adUnit
     auto slot = format.slots.find(adUnitId);
     const bool ready =
         initialized_ && slot != format.slots.end() && slot->second == SlotState::Ready;
-    log_.Record(format.kind + ".is_ready", Json{{"adUnitId", adUnitId}, {"ready", ready}});
+    log_.RecordAnswer(format.kind + ".is_ready", Json{{"adUnitId", adUnitId}},
+                      Json{{"ready", ready}});
     return ready;
 }
 
@@ -166,6 +168,9 @@ void LocalAdMediation::Show(FullScreenFormat& format, std::string_view adUnitId,
     std::optional<AdError> error;
     if (screen_) {
         error = AdError{AdError::kAlreadyShowing, "Another advertisement is on screen"};
+    } else if (!ReplyScheduler::Online()) {
+        // A loaded advertisement is not used up by a show that cannot reach the network.
+        error = AdError{AdError::kNetworkError, "No network connection"};
     } else if (!initialized_ || slot == format.slots.end() || slot->second != SlotState::Ready) {
         error = AdError{AdError::kNotReady, "No advertisement is ready"};
     } else {

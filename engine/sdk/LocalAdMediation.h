@@ -14,7 +14,8 @@ namespace engine {
 // Advertisement mediation on the device alone. It behaves like a network from the game's
 // side: loads complete after a short unscaled time, a shown full-screen advertisement stays
 // on screen for a few unscaled seconds and then pays its reward (rewarded) and hides, views
-// refresh by themselves. Every outcome is scripted per format through `settings`; the
+// refresh by themselves. While the phone is offline every load and show fails with a network
+// error. Every outcome is scripted per format through `settings`; the
 // interactive front-end sets `manualClose` and ends each advertisement with Finish or Close.
 class LocalAdMediation final : public AdMediation {
 public:

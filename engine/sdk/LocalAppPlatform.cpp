@@ -32,9 +32,10 @@ void LocalAppPlatform::Report(const DependencyHandler& onChecked, DependencyStat
     // The platform's state is settled on the main thread before the worker reports it.
     if (status == DependencyStatus::Available) {
         if (!app_) app_ = std::make_unique<PlatformApp>("default");
-        ReplyScheduler::Send(*this, settings.tokenLatency, [this, token = settings.messagingToken] {
-            tokenReceived.Raise(token);
-        });
+        // The messaging token comes from the platform's server.
+        ReplyScheduler::SendWhenOnline(
+            *this, settings.tokenLatency,
+            [this, token = settings.messagingToken] { tokenReceived.Raise(token); });
     }
     if (onChecked) workers_.emplace_back([onChecked, status] { onChecked(status); });
     ReplyScheduler::LaterThisFrame(*this, [this] { JoinWorkers(); });

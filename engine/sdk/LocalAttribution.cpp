@@ -16,6 +16,11 @@ Json ToJson(const AttributionValues& values) {
 
 }  // namespace
 
+void LocalAttribution::Event(std::string_view kind, nlohmann::ordered_json args) {
+    log_.Record(kind, std::move(args));
+    queue_.Sent(*this);
+}
+
 void LocalAttribution::Start(std::string_view appKey) {
     log_.Record("attribution.start", Json{{"key", MaskSecret(appKey)}});
     if (appKey.empty()) {
@@ -28,24 +33,24 @@ void LocalAttribution::Start(std::string_view appKey) {
 }
 
 void LocalAttribution::TrackEvent(std::string_view name, const AttributionValues& values) {
-    log_.Record("attribution.event", Json{{"name", name}, {"values", ToJson(values)}});
+    Event("attribution.event", Json{{"name", name}, {"values", ToJson(values)}});
 }
 
 void LocalAttribution::ReportPurchase(const AttributedPurchase& purchase) {
-    log_.Record("attribution.purchase", Json{{"storeProductId", purchase.storeProductId},
-                                             {"currency", purchase.currency},
-                                             {"price", purchase.price},
-                                             {"restored", purchase.restored},
-                                             {"attributes", ToJson(purchase.attributes)}});
+    Event("attribution.purchase", Json{{"storeProductId", purchase.storeProductId},
+                                       {"currency", purchase.currency},
+                                       {"price", purchase.price},
+                                       {"restored", purchase.restored},
+                                       {"attributes", ToJson(purchase.attributes)}});
 }
 
 void LocalAttribution::ReportAdRevenue(const AdRevenueReport& report) {
-    log_.Record("attribution.ad_revenue", Json{{"platform", report.platform},
-                                               {"currency", report.currency},
-                                               {"revenue", report.revenue},
-                                               {"adUnitId", report.adUnitId},
-                                               {"networkName", report.networkName},
-                                               {"placement", report.placement}});
+    Event("attribution.ad_revenue", Json{{"platform", report.platform},
+                                         {"currency", report.currency},
+                                         {"revenue", report.revenue},
+                                         {"adUnitId", report.adUnitId},
+                                         {"networkName", report.networkName},
+                                         {"placement", report.placement}});
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ void LocalProductAnalytics::Initialize() {
     log_.Record("analytics.initialize");
     if (initialized_) return;
     initialized_ = true;
-    ReplyScheduler::Send(*this, settings.remoteConfigLatency, [this] {
+    ReplyScheduler::SendWhenOnline(*this, settings.remoteConfigLatency, [this] {
         if (!settings.remoteConfigFile.empty()) {
             remoteValues_ = RemoteConfigValues::FromFile(settings.remoteConfigFile);
         }
@@ -67,22 +67,27 @@ void LocalProductAnalytics::Initialize() {
     });
 }
 
+void LocalProductAnalytics::Event(std::string_view kind, nlohmann::ordered_json args) {
+    log_.Record(kind, std::move(args));
+    queue_.Sent(*this);
+}
+
 void LocalProductAnalytics::SetCustomUserId(std::string_view userId) {
     log_.Record("analytics.user_id", Json{{"id", userId}});
     customUserId_ = userId;
 }
 
 void LocalProductAnalytics::DesignEvent(std::string_view eventId) {
-    log_.Record("analytics.design", Json{{"id", eventId}});
+    Event("analytics.design", Json{{"id", eventId}});
 }
 
 void LocalProductAnalytics::DesignEvent(std::string_view eventId, const EventParameters& fields) {
-    log_.Record("analytics.design", Json{{"id", eventId}, {"fields", ToJson(fields)}});
+    Event("analytics.design", Json{{"id", eventId}, {"fields", ToJson(fields)}});
 }
 
 void LocalProductAnalytics::ProgressionEvent(ProgressionStatus status,
                                              const std::vector<std::string>& progressionIds) {
-    log_.Record("analytics.progression", Json{{"status", Name(status)}, {"ids", progressionIds}});
+    Event("analytics.progression", Json{{"status", Name(status)}, {"ids", progressionIds}});
     if (progressionIds.empty() || progressionIds.size() > kMaxProgressionIds) {
         Debug::LogError("A progression event needs one to three ids; the service rejects this one");
     }
@@ -91,23 +96,23 @@ void LocalProductAnalytics::ProgressionEvent(ProgressionStatus status,
 void LocalProductAnalytics::BusinessEvent(std::string_view currency, int amount,
                                           std::string_view itemType, std::string_view itemId,
                                           std::string_view cartType) {
-    log_.Record("analytics.business", Json{{"currency", currency},
-                                           {"amount", amount},
-                                           {"itemType", itemType},
-                                           {"itemId", itemId},
-                                           {"cartType", cartType}});
+    Event("analytics.business", Json{{"currency", currency},
+                                     {"amount", amount},
+                                     {"itemType", itemType},
+                                     {"itemId", itemId},
+                                     {"cartType", cartType}});
 }
 
 void LocalProductAnalytics::AdEvent(AdAction action, AdEventType type, std::string_view network,
                                     std::string_view placement) {
-    log_.Record("analytics.ad", Json{{"action", Name(action)},
-                                     {"type", Name(type)},
-                                     {"network", network},
-                                     {"placement", placement}});
+    Event("analytics.ad", Json{{"action", Name(action)},
+                               {"type", Name(type)},
+                               {"network", network},
+                               {"placement", placement}});
 }
 
 void LocalProductAnalytics::ImpressionEvent(std::string_view adNetwork, const Json& impression) {
-    log_.Record("analytics.impression", Json{{"network", adNetwork}, {"impression", impression}});
+    Event("analytics.impression", Json{{"network", adNetwork}, {"impression", impression}});
 }
 
 void LocalProductAnalytics::ReadImpressionsFrom(AdMediation& mediation) {
@@ -132,7 +137,7 @@ void LocalProductAnalytics::ReadImpressionsFrom(AdMediation& mediation) {
 }
 
 bool LocalProductAnalytics::IsRemoteConfigReady() {
-    log_.Record("analytics.remote_ready", Json{{"ready", remoteReady_}});
+    log_.RecordAnswer("analytics.remote_ready", Json::object(), Json{{"ready", remoteReady_}});
     return remoteReady_;
 }
 
@@ -142,8 +147,8 @@ std::string LocalProductAnalytics::RemoteConfigValue(std::string_view key,
     if (remoteReady_) {
         if (auto found = remoteValues_.Find(key)) value = *found;
     }
-    log_.Record("analytics.remote_value",
-                Json{{"key", key}, {"default", defaultValue}, {"value", value}});
+    log_.RecordAnswer("analytics.remote_value", Json{{"key", key}, {"default", defaultValue}},
+                      Json{{"value", value}});
     return value;
 }
 

@@ -5,13 +5,16 @@
 
 #include "engine/sdk/CallLog.h"
 #include "engine/sdk/Latency.h"
+#include "engine/sdk/OfflineQueue.h"
 #include "engine/sdk/ProductAnalytics.h"
 #include "engine/sdk/RemoteConfigValues.h"
 
 namespace engine {
 
 // Product analytics on the device alone: records every call, and serves its remote
-// configuration from a JSON file of the content pack, ready some frames after Initialize.
+// configuration from a JSON file of the content pack, ready some frames after Initialize once
+// the phone is online (until then the game reads its defaults). Events sent while offline are
+// queued and go out together ("analytics.send_queued") when the network is back.
 class LocalProductAnalytics final : public ProductAnalytics {
 public:
     struct Settings {
@@ -42,10 +45,16 @@ public:
     std::string RemoteConfigValue(std::string_view key, std::string_view defaultValue) override;
 
     bool IsInitialized() const { return initialized_; }
+    // Events waiting for the network.
+    int QueuedEvents() const { return queue_.Count(); }
     const std::string& CustomUserId() const { return customUserId_; }
 
 private:
+    // Records an event, queued while offline.
+    void Event(std::string_view kind, nlohmann::ordered_json args);
+
     CallLog& log_;
+    OfflineQueue queue_{log_, "analytics.send_queued"};
     bool initialized_ = false;
     bool remoteReady_ = false;
     const AdMediation* impressionSource_ = nullptr;

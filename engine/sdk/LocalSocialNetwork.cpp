@@ -8,7 +8,8 @@
 namespace engine {
 
 bool LocalSocialNetwork::IsInitialized() {
-    log_.Record("social.is_initialized", {{"initialized", initialized_}});
+    log_.RecordAnswer("social.is_initialized", nlohmann::ordered_json::object(),
+                      {{"initialized", initialized_}});
     return initialized_;
 }
 

@@ -21,12 +21,27 @@ ReplyScheduler* ReplyScheduler::Running() {
     return &Engine::Current().System<ReplyScheduler>();
 }
 
+bool ReplyScheduler::Online() {
+    return !Engine::Running() || Engine::Current().DeviceInfo().Online();
+}
+
 void ReplyScheduler::Send(const Object& owner, Latency latency, std::function<void()> reply) {
+    Queue(owner, latency, false, std::move(reply));
+}
+
+void ReplyScheduler::SendWhenOnline(const Object& owner, Latency latency,
+                                    std::function<void()> reply) {
+    Queue(owner, latency, true, std::move(reply));
+}
+
+void ReplyScheduler::Queue(const Object& owner, Latency latency, bool needsNetwork,
+                           std::function<void()> reply) {
     if (latency.IsNever()) return;
     ReplyScheduler* scheduler = Running();
     if (scheduler == nullptr) return;
     const FrameClock& clock = Engine::Current().Clock();
-    Entry entry{owner.Life(), FramePhase::Animation, latency.InFrames(), 0, 0, std::move(reply)};
+    Entry entry{owner.Life(),    FramePhase::Animation, latency.InFrames(), needsNetwork, 0, 0,
+                std::move(reply)};
     if (entry.byFrame) {
         entry.frame = clock.FrameCount() + static_cast<std::int64_t>(latency.Amount());
     } else {
@@ -38,12 +53,13 @@ void ReplyScheduler::Send(const Object& owner, Latency latency, std::function<vo
 void ReplyScheduler::LaterThisFrame(const Object& owner, std::function<void()> work) {
     ReplyScheduler* scheduler = Running();
     if (scheduler == nullptr) return;
-    scheduler->entries_.push_back(Entry{owner.Life(), FramePhase::Late, true,
+    scheduler->entries_.push_back(Entry{owner.Life(), FramePhase::Late, true, false,
                                         Engine::Current().Clock().FrameCount(), 0,
                                         std::move(work)});
 }
 
 bool ReplyScheduler::Due(const Entry& entry) const {
+    if (entry.needsNetwork && !Online()) return false;
     const FrameClock& clock = Engine::Current().Clock();
     if (entry.byFrame) return clock.FrameCount() >= entry.frame;
     return clock.UnscaledTime() + kTimeTolerance >= entry.time;
@@ -73,9 +89,10 @@ void ReplyScheduler::Tick(FramePhase phase) {
 
 bool ReplyScheduler::HasWorkWithin(double seconds) const {
     const FrameClock& clock = Engine::Current().Clock();
+    const bool online = Online();
     for (const Entry& entry : entries_) {
         auto owner = entry.owner.lock();
-        if (!owner || !owner->alive) continue;
+        if (!owner || !owner->alive || (entry.needsNetwork && !online)) continue;
         const double wait = entry.byFrame ? static_cast<double>(entry.frame - clock.FrameCount()) *
                                                 Engine::kFrameTime
                                           : entry.time - clock.UnscaledTime();

@@ -72,6 +72,7 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     ScreenItem item;
     item.path = ScreenReader::PathOf(control.gameObject());
     item.interactable = control.IsInteractable();
+    item.selected = control.highlighted;
     if (auto* slider = dynamic_cast<Slider*>(&control)) {
         item.kind = ScreenItem::Kind::Slider;
         item.value = slider->value;
@@ -110,6 +111,24 @@ void MarkCovered(ScreenItem& item, const DrawList& list, const DrawList::Element
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// Where a control with that path or label sits when it is not seen: the outermost inactive
+// object above it (or itself). Empty when there is no such control, or nothing above it is
+// inactive (it is hidden some other way).
+std::string HiddenPlace(std::string_view pathOrLabel) {
+    for (Selectable* control : Engine::Current().FindObjectsOfType<Selectable>(true)) {
+        GameObject& object = control->gameObject();
+        const bool named = ScreenReader::PathOf(object) == pathOrLabel ||
+                           Shown(object.GetComponentInChildren<Text>(true)) == pathOrLabel;
+        if (!named || object.activeInHierarchy()) continue;
+        const GameObject* outermost = nullptr;
+        for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
+            if (!node->activeSelf()) outermost = node;
+        }
+        if (outermost != nullptr) return ScreenReader::PathOf(*outermost);
+    }
+    return {};
 }
 
 std::string Number(float value) {
@@ -194,6 +213,7 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
                              item.kind == ScreenItem::Kind::Slider ||
                              item.kind == ScreenItem::Kind::Dropdown;
         if (control && !item.interactable) out.append(" (not interactable)");
+        if (item.selected) out.append(" (selected)");
         if (item.covered && item.coveredBy.empty()) out.append(" (takes no touches)");
         if (item.covered && !item.coveredBy.empty()) {
             out.append(" (covered by ").append(item.coveredBy).append(")");
@@ -217,7 +237,12 @@ ScreenReader::PressResult ScreenReader::Press(std::string_view pathOrLabel) {
     std::vector<const ScreenItem*> matches = find([](const ScreenItem& i) { return i.path; });
     if (matches.empty()) matches = find([](const ScreenItem& i) { return i.label; });
     const std::string key = Quoted(std::string(pathOrLabel));
-    if (matches.empty()) return {false, "no button " + key + " is on the screen"};
+    if (matches.empty()) {
+        const std::string place = HiddenPlace(pathOrLabel);
+        if (place.empty()) return {false, "no button " + key + " is on the screen"};
+        return {false, "no button " + key + " is on the screen: it is in " + place +
+                           ", which is hidden; open that first"};
+    }
 
     std::vector<const ScreenItem*> pressable;
     for (const ScreenItem* item : matches) {

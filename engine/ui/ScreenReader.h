@@ -27,6 +27,8 @@ struct ScreenItem {
     float value = 0;
     // Controls: it and its canvas groups take input.
     bool interactable = false;
+    // Controls: drawn highlighted, the one the keyboard works on.
+    bool selected = false;
     // A touch at its centre would go to something else (or to nothing that takes touches).
     bool covered = false;
     std::string coveredBy;
@@ -39,9 +41,8 @@ struct ScreenItem {
 
 // Reads the interface the way a person would see it, for the front-end and tests: text labels,
 // buttons, pictures, sliders and drop-downs in drawing order (bottom to top). Hidden things are
-// left out: inactive objects, disabled graphics, alpha 0 (by canvas group or colour), scaled to
-// nothing, clipped away or off the screen. The graphics and texts inside a control are read as part
-// of it.
+// left out: inactive objects, disabled graphics, alpha 0 (by canvas group or colour), clipped
+// away or off the screen. The graphics and texts inside a control are read as part of it.
 class ScreenReader {
 public:
     struct PressResult {
@@ -58,7 +59,7 @@ public:
     // the next two frames. Refused, with the reason, when none is seen, several match, or it is
     // covered or not interactable.
     static PressResult Press(std::string_view pathOrLabel);
-    // Object names from the scene root, as in ScreenItem::path.
+    // An object's path as items give it.
     static std::string PathOf(const GameObject& object);
 };
 

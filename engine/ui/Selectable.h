@@ -10,6 +10,8 @@ namespace engine {
 class Selectable : public PointerHandler {
 public:
     bool interactable = true;
+    // Drawn highlighted: the control the keyboard works on.
+    bool highlighted = false;
 
     bool IsInteractable() const;
 

@@ -21,6 +21,10 @@ void DebugPanelSceneNameItem::SceneButton() {
     DebugPanel* panel = debugPanel.Get();
     GameManager* manager = GameManager::I.Get();
     if (panel == nullptr || manager == nullptr) return;
+    // A jump ends the side trip it was made from (a bonus episode, the adoption), so the
+    // chapter jumped to is the main line's and goes on from there.
+    manager->isEpisode = false;
+    DataManager::_gameData->isDogAdoptScene = false;
     if (index == -1) {
         manager->SetSceneName(DebugPanel::kRenovationScene);
     } else {

@@ -327,6 +327,45 @@ TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChap
     EXPECT_TRUE(Shows(answers[script.Line("continued")]["screen"], "GameWinsPanle"));
 }
 
+// The sample content in three languages of the table: the chapter's page, with the heroine's
+// one name, and the head-up panels' captions.
+TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> page;
+        const char* moneyCaption;
+    };
+    const Case cases[] = {
+        {"English",
+         {"Chapter 1: The Night Train",
+          "Lirae arrives in the city with one suitcase and a borrowed coat.",
+          "A stranger on the platform asks if she is lost."},
+         "Money"},
+        {"French",
+         {"Chapitre 1 : Le train de nuit",
+          "Lirae arrive en ville avec une seule valise et un manteau emprunté.",
+          "Sur le quai, un inconnu lui demande si elle est perdue."},
+         "Argent"},
+        {"Thai",
+         {"บทที่ 1: รถไฟกลางคืน", "ลิเร มาถึงเมืองพร้อมกระเป๋าเดินทางใบเดียวและเสื้อโค้ตที่ยืมมา",
+          "คนแปลกหน้าบนชานชาลาถามว่าเธอหลงทางหรือเปล่า"},
+         "เงิน"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        testing_support::TempFolder fresh;
+        Script script;
+        script.Add({{"language", c.language}});
+        script.Screen("page");
+        const GameProcess run =
+            GameProcess::Run({"--save", fresh.Path().string()}, work.Path(), script.Text());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Json screen = Json::parse(run.Lines().at(script.Line("page")))["screen"];
+        EXPECT_EQ(Labels(screen, "Page"), c.page);
+        EXPECT_EQ(Labels(screen, "MoneyPanel"), std::vector<std::string>{c.moneyCaption});
+    }
+}
+
 }  // namespace
 
 namespace {

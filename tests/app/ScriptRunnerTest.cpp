@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app/ScreenView.h"
 #include "app/ScriptRunner.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Debug.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/time/WallClock.h"
+#include "shell/base/ui/UIManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -95,10 +98,178 @@ TEST_F(ScriptRunnerTest, BadLinesAreAnsweredWithTheirFaultAndRunNoFrames) {
 TEST_F(ScriptRunnerTest, TheScriptGoesOnAfterABadLineAndSkipsBlankOnes) {
     const auto answers = Play("{\"wait\":0.5}\n\nnonsense\n   \n{\"wait\":0.25}\n");
     ASSERT_EQ(answers.size(), 3u);
-    EXPECT_EQ(answers[0], Json::parse(R"({"wait":0.5,"time":0.5})"));
+    EXPECT_EQ(answers[0], Json::parse(R"({"wait":0.5,"log":[],"time":0.5})"));
     EXPECT_EQ(answers[1]["line"], 3);
     EXPECT_EQ(answers[1]["time"], 0.5);
-    EXPECT_EQ(answers[2], Json::parse(R"({"wait":0.25,"time":0.75})"));
+    EXPECT_EQ(answers[2], Json::parse(R"({"wait":0.25,"log":[],"time":0.75})"));
+}
+
+TEST_F(ScriptRunnerTest, AWaitRunsTheNearestWholeNumberOfFramesAndAtLeastOne) {
+    struct Case {
+        double seconds;
+        long long frames;
+    };
+    const Case cases[] = {{0, 0},     {0.001, 1},  {0.0166667, 1}, {0.02, 1},
+                          {0.025, 2}, {0.0333, 2}, {2.5, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const auto before = host->Engine().Clock().FrameCount();
+        const Json answer = Answer(Json{{"wait", c.seconds}}.dump());
+        EXPECT_EQ(answer["wait"], c.seconds);
+        EXPECT_EQ(host->Engine().Clock().FrameCount() - before, c.frames);
+    }
+}
+
+TEST_F(ScriptRunnerTest, TheFirstScreenShowsWhatTheFirstFrameShows) {
+    const Json first = Answer(R"({"screen":true})")["screen"];
+    const Json second = Answer(R"({"screen":true})")["screen"];
+    EXPECT_EQ(first["groups"], second["groups"]);
+    // The store-review prompt hides itself in its first frame.
+    EXPECT_EQ(first.dump().find("AppStoreReviewPanel"), std::string::npos) << first.dump();
+}
+
+TEST_F(ScriptRunnerTest, AScreenIsTheSameWhenOnlyTheGameTimeMovedOn) {
+    // The terminal at wall-clock pace redraws only a screen that is not the same.
+    Answer(R"({"idle":true})");
+    BootBar bar;
+    const ScreenView before = ScreenView::Capture(host->Engine(), bar);
+    Answer(R"({"wait":0.5})");
+    EXPECT_TRUE(ScreenView::Capture(host->Engine(), bar).SameAs(before));
+    Answer(R"({"key":"1"})");
+    EXPECT_FALSE(ScreenView::Capture(host->Engine(), bar).SameAs(before)) << "ten crowns more";
+}
+
+TEST_F(ScriptRunnerTest, EachAnswerCarriesTheWarningsAndErrorsLoggedWhileItRan) {
+    Answer(R"({"idle":true})");
+    // Logged since the last answer: the warning goes with the next one, information does not.
+    engine::Debug::Log("an information line");
+    engine::Debug::LogWarning("a warning line");
+    const Json answer = Answer(R"({"wait":0.1})");
+    EXPECT_EQ(answer["log"], Json::array({"warning: a warning line"}));
+    EXPECT_EQ(Answer(R"({"wait":0.1})")["log"], Json::array());
+    EXPECT_EQ(Answer(R"({"wait":"x"})")["log"], Json::array()) << "errors of the line carry it too";
+}
+
+TEST_F(ScriptRunnerTest, ErrorsSayWhatToDoAndQuoteLittleOfALongInput) {
+    Answer(R"({"idle":true})");
+    struct Case {
+        std::string line;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {R"({"screen":false})", "\"screen\" takes true"},
+        {R"({"idle":false})", "\"idle\" takes true"},
+        // The developer panel's chapter list is there, behind the panel's closed body.
+        {R"({"tap":"03:Chapter3"})",
+         "no button \"03:Chapter3\" is on the screen: it is in Overlay/DebugPanel/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Json answer = Answer(c.line);
+        ASSERT_TRUE(answer.contains("error")) << answer.dump();
+        const std::string error = answer["error"];
+        EXPECT_TRUE(error.starts_with(c.fault)) << error;
+        EXPECT_EQ(error.find("not boolean"), std::string::npos) << error;
+    }
+    EXPECT_NE(Answer(R"({"tap":"03:Chapter3"})")["error"].get<std::string>().find("hidden"),
+              std::string::npos);
+    for (const std::string& line : {Json{{"tap", std::string(50000, 'x')}}.dump(),
+                                    Json{{std::string(50000, 'y'), true}}.dump(),
+                                    Json{{"key", std::string(50000, 'z')}}.dump()}) {
+        const Json answer = Answer(line);
+        ASSERT_TRUE(answer.contains("error")) << answer.dump().substr(0, 300);
+        EXPECT_LT(answer["error"].get<std::string>().size(), 600u)
+            << answer["error"].get<std::string>().substr(0, 300);
+        EXPECT_NE(answer["error"].get<std::string>().find("(50000 bytes)"), std::string::npos);
+    }
+}
+
+// The items of the conversation menu and the subtitle panel, and the number of every button.
+struct ConversationScreen {
+    std::string line;
+    std::vector<Json> responses;
+    std::vector<int> otherButtons;
+};
+
+ConversationScreen Conversation(const Json& screen) {
+    ConversationScreen seen;
+    for (const Json& group : screen["groups"]) {
+        for (const Json& item : group["items"]) {
+            const std::string path = item["path"];
+            if (path.ends_with("Subtitle Text")) seen.line = item["label"];
+            if (path.find("Response Button") != std::string::npos && item["kind"] == "button")
+                seen.responses.push_back(item);
+            else if (item.contains("button"))
+                seen.otherButtons.push_back(item["button"]);
+        }
+    }
+    return seen;
+}
+
+TEST_F(ScriptRunnerTest, TheKeyboardWorksTheConversationAndResponsesKeepTheirLabelsNumbers) {
+    Answer(R"({"idle":true})");
+    std::string line = Conversation(Answer(R"({"screen":true})")["screen"]).line;
+    ASSERT_FALSE(line.empty());
+    // Return, then Space, press the continue button; the third line stays above the menu.
+    for (const char* key : {"Return", "Space"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(Answer(Json{{"key", key}}.dump())["key"], key);
+        Answer(R"({"idle":true})");
+        const std::string next = Conversation(Answer(R"({"screen":true})")["screen"]).line;
+        EXPECT_NE(next, line);
+        line = next;
+    }
+    Answer(R"({"key":"Return"})");
+    Answer(R"({"idle":true})");
+    ConversationScreen menu = Conversation(Answer(R"({"screen":true})")["screen"]);
+    ASSERT_EQ(menu.responses.size(), 3u);
+    for (std::size_t i = 0; i < menu.responses.size(); ++i) {
+        const Json& response = menu.responses[i];
+        const std::string number = std::to_string(i + 1);
+        EXPECT_TRUE(response["label"].get<std::string>().starts_with(number + ". ")) << response;
+        EXPECT_EQ(response["button"], static_cast<int>(i + 1)) << response;
+        EXPECT_EQ(response.value("selected", false), i == 0) << response;
+    }
+    for (const int other : menu.otherButtons) EXPECT_GT(other, 3) << "a number a response shows";
+
+    // Down twice and up once: the second response is selected; Return chooses it.
+    for (const char* key : {"DownArrow", "DownArrow", "UpArrow"}) Answer(Json{{"key", key}}.dump());
+    menu = Conversation(Answer(R"({"screen":true})")["screen"]);
+    ASSERT_EQ(menu.responses.size(), 3u);
+    EXPECT_EQ(menu.responses[1].value("selected", false), true) << menu.responses[1];
+    EXPECT_EQ(menu.responses[0].value("selected", false), false);
+    Answer(R"({"key":"Return"})");
+    Answer(R"({"idle":true})");
+    EXPECT_TRUE(Conversation(Answer(R"({"screen":true})")["screen"]).responses.empty())
+        << "the menu closed on the choice";
+}
+
+TEST_F(ScriptRunnerTest, ANumberKeyChoosesTheResponseOfThatNumber) {
+    Answer(R"({"idle":true})");
+    for (int line = 0; line < 3; ++line) {
+        Answer(R"({"key":"Return"})");
+        Answer(R"({"idle":true})");
+    }
+    ASSERT_EQ(Conversation(Answer(R"({"screen":true})")["screen"]).responses.size(), 3u);
+    Answer(R"({"key":"1"})");
+    Answer(R"({"idle":true})");
+    EXPECT_TRUE(Conversation(Answer(R"({"screen":true})")["screen"]).responses.empty());
+}
+
+TEST_F(ScriptRunnerTest, TheBonusEpisodeListShowsEachEpisodesTitle) {
+    Answer(R"({"idle":true})");
+    UIManager::UI->OpenPanel(UIName::BonusEpisodePanel);
+    Answer(R"({"idle":true})");
+    std::vector<std::string> titles;
+    const Json screen = Answer(R"({"screen":true})")["screen"];
+    for (const Json& group : screen["groups"]) {
+        if (group["name"] != "BonusEpisodePanel") continue;
+        for (const Json& item : group["items"]) {
+            if (item["path"].get<std::string>().find("/Episodes/Episode") != std::string::npos)
+                titles.push_back(item["label"]);
+        }
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Midnight Gala", "Summer Letters"}));
 }
 
 TEST_F(ScriptRunnerTest, QuitEndsTheScriptThere) {
@@ -165,10 +336,14 @@ TEST_F(ScriptRunnerTest, IdleWaitsForTheNetworkWatchdogToShowAndHideItsNotice) {
     Answer(R"({"idle":true})");
     // Offline right after the chapter move: the watchdog is still warming up.
     Answer(R"({"network":false})");
-    EXPECT_EQ(Answer(R"({"idle":true})")["idle"], true);
+    const Json offline = Answer(R"({"idle":true})");
+    EXPECT_EQ(offline["idle"], true);
+    EXPECT_NE(offline.value("note", "").find("paused while the phone is offline"),
+              std::string::npos)
+        << offline.dump();
     EXPECT_EQ(Answer(R"({"screen":true})")["screen"]["paused"], true);
     Answer(R"({"network":true})");
-    Answer(R"({"idle":true})");
+    EXPECT_FALSE(Answer(R"({"idle":true})").contains("note"));
     EXPECT_EQ(Answer(R"({"screen":true})")["screen"]["paused"], false);
 }
 

@@ -109,6 +109,21 @@ TEST_F(StoryGameTest, TheSameScriptOnTheSameSaveGivesTheSameOutput) {
     EXPECT_EQ(Play(kRoadScript, otherSave).out, again.out);
 }
 
+TEST_F(StoryGameTest, TheTraceOfAScriptOnAFreshSaveIsTheSameEveryTime) {
+    std::vector<std::string> traces;
+    for (int run = 0; run < 2; ++run) {
+        testing_support::TempFolder save;
+        const auto trace = work.Path() / ("trace" + std::to_string(run) + ".jsonl");
+        const GameProcess played = GameProcess::Run(
+            {"--save", save.Path().string(), "--trace", trace.string()}, work.Path(), kRoadScript);
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+        std::ifstream in(trace);
+        traces.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(traces[0].find("\"kind\":\"ads.user_id\""), std::string::npos);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST_F(StoryGameTest, ALaterRunGoesOnFromTheSave) {
     testing_support::TempFolder save;
     ASSERT_EQ(Play(kRoadScript, save).exitCode, 0);
@@ -129,8 +144,17 @@ TEST_F(StoryGameTest, ExitCodes) {
         int exitCode;
         const char* message;
     };
+    const auto aFile = work.Path() / "a-file";
+    std::ofstream(aFile) << "not a folder";
+    const auto badContent = work.Path() / "bad-content";
+    std::filesystem::copy(STORY_CONTENT_DIR, badContent, std::filesystem::copy_options::recursive);
+    std::ofstream(badContent / "chapters.json", std::ios::trunc) << "{";
     const Case cases[] = {
         {{"--save", saveDir, "--frobnicate"}, 2, "unknown option --frobnicate"},
+        {{"--save", aFile.string()}, 2, "a-file cannot be used: it is not a folder"},
+        {{"--save", (aFile / "save").string()}, 2, "cannot be made"},
+        {{"--save", saveDir, "--script", work.Path().string()}, 2, "cannot be read"},
+        {{"--save", saveDir, "--content", badContent.string()}, 1, "chapters.json"},
         {{"--save"}, 2, "--save needs a value"},
         {{"--save", saveDir, "--script", (work.Path() / "missing.jsonl").string()},
          2,

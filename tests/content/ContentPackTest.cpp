@@ -12,6 +12,7 @@
 #include "economy/StarterPackPanel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/localization/LocalizationTable.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/ScreenReader.h"
@@ -118,6 +119,20 @@ TEST_F(ContentPackTest, BootsToTheFirstChapterWithItsHeadUpPanelsAndNoBootBarLef
     EXPECT_TRUE(Shows("Open debug"));
 }
 
+TEST_F(ContentPackTest, OnAThaiPhoneThePageAndThePanelsSpeakThaiInTheThaiFont) {
+    ASSERT_TRUE(Load());
+    (*engine)->DeviceInfo().systemLanguage = engine::SystemLanguage::Thai;
+    ASSERT_TRUE(BootTo("Chapter1"));
+    engine->Step(2);
+    const engine::GameObject* title = (*engine)->FindGameObject("Title");
+    ASSERT_NE(title, nullptr);
+    const auto* text = title->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text, "บทที่ 1: รถไฟกลางคืน");
+    ASSERT_NE(text->font, nullptr);
+    EXPECT_EQ(text->font->name, "Thai");
+    EXPECT_TRUE(Shows("เงิน")) << "the money counter's caption\n" << ScreenReader::Describe();
+}
+
 TEST_F(ContentPackTest, EveryPanelOfUINameIsListedWithTheManagerUnderItsExactName) {
     ASSERT_TRUE(Load());
     ASSERT_TRUE(BootTo("Chapter1"));
@@ -215,7 +230,9 @@ TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
             Press("ToBeContinued/ContinueButton");
         } else {
             titles.insert(pack.Pages()->Find(names[i])->title);
-            EXPECT_TRUE(Shows(pack.Pages()->Find(names[i])->title)) << names[i];
+            EXPECT_TRUE(
+                Shows(engine::LocalizationTable::Localize(pack.Pages()->Find(names[i])->title)))
+                << names[i];
         }
         FinishChapter(names[i]);
         ASSERT_TRUE(engine->RunUntil([&] { return SceneName() == "Loading"; }, kMaxFrames));

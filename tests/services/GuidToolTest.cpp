@@ -51,4 +51,20 @@ TEST(GuidToolInstallsTest, EveryInstallGetsItsOwnId) {
     EXPECT_EQ(ids.size(), 20u);
 }
 
+TEST(GuidToolInstallsTest, AReplayedRunDrawsTheSameIdFromTheGameRandomSource) {
+    std::set<std::string> ids;
+    GuidTool::UseGameRandom(true);
+    for (int run = 0; run < 3; ++run) {
+        testing_support::TestEngine engine;
+        engine::MemoryPreferenceStore store;
+        engine::PlayerPrefs::Install(&store);
+        const std::string id = GuidTool::GetGuid();
+        EXPECT_TRUE(IsGuidText(id)) << id;
+        ids.insert(id);
+        engine::PlayerPrefs::Install(nullptr);
+    }
+    GuidTool::UseGameRandom(false);
+    EXPECT_EQ(ids.size(), 1u);
+}
+
 }  // namespace

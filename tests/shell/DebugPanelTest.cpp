@@ -94,6 +94,22 @@ TEST_F(DebugPanelTest, TheThirdEntryJumpsToLevel3ThroughLoadingAndSaves) {
     ASSERT_TRUE(ArriveAt("Chapter3"));
 }
 
+TEST_F(DebugPanelTest, AJumpOutOfASideTripEndsItAndTheChapterGoesOnAlongTheMainLine) {
+    for (const bool episode : {true, false}) {
+        SCOPED_TRACE(episode ? "from a bonus episode" : "from the adoption");
+        GameManager::I->isEpisode = episode;
+        Game().isDogAdoptScene = !episode;
+        Entries()[2]->SceneButton();
+        EXPECT_FALSE(GameManager::I->isEpisode);
+        EXPECT_FALSE(Game().isDogAdoptScene);
+        ASSERT_TRUE(ArriveAt("Chapter2"));
+        // The chapter reports its level as its progression id, not its scene name.
+        const auto starts = engine::Sdks::Calls().Calls("analytics.progression");
+        ASSERT_FALSE(starts.empty());
+        EXPECT_EQ(starts.back().args["ids"], nlohmann::ordered_json::array({"0002"}));
+    }
+}
+
 TEST_F(DebugPanelTest, TheRenovationEntryNamesItsSceneWithoutTouchingTheProgress) {
     Entries()[0]->SceneButton();
     EXPECT_EQ(GameManager::I->GetSceneName(), "Renovation Scene");

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{SystemLanguage::English, "General", "Lirae", "Adrian"},
                       // No German names: the database's default texts.
                       LanguageCase{SystemLanguage::German, "General", "莉蕾", "Adrian"},
-                      LanguageCase{SystemLanguage::ChineseSimplified, "General", "莉蕾",
-                                   "Adrian"}));
+                      LanguageCase{SystemLanguage::ChineseSimplified, "General", "莉蕾", "Adrian"}),
+    [](const auto& info) { return std::string(engine::SystemLanguageName(info.param.language)); });
 
 TEST_F(LocalizedActorTest, WithoutAGameManagerOrALabelNothingChanges) {
     engine::Text* label = Label();

@@ -168,7 +168,8 @@ TEST_F(ResponseMenuTest, EachChoiceGetsTheButtonColourAndPriceItsFieldsSay) {
         ASSERT_NE(shown[i], nullptr);
         EXPECT_EQ(shown[i]->label->text, cases[i].label);
         EXPECT_EQ(shown[i]->_GetType(), cases[i].kind);
-        EXPECT_EQ(typeid(*shown[i]), cases[i].kind);
+        const auto& button = *shown[i];
+        EXPECT_EQ(typeid(button), cases[i].kind);
         EXPECT_EQ(shown[i]->buttonImage->color, kColors[cases[i].color].buttonColor);
         EXPECT_EQ(shown[i]->buttonShadow->effectColor, kColors[cases[i].color].shadowColor);
         if (auto* gemButton = dynamic_cast<StandardUIResponseButton_Gem*>(shown[i])) {

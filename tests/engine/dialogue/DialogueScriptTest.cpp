@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/dialogue/DialogueScript.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"Variable[\"gems\"] == \"12\"", false},
         ConditionCase{"Variable[\"name\"] < 3", false},
         ConditionCase{"Variable[\"unset\"] + 1 == nil", true},
-        ConditionCase{"\"apple\" < \"banana\"", true}));
+        ConditionCase{"\"apple\" < \"banana\"", true}),
+    [](const auto& info) { return testing_support::ParamName(info.index, info.param.source); });
 
 struct BadSource {
     const char* source;
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSource{"Variable[\"x\"] == \"open", "unterminated text"},
                       BadSource{"1 == 2 == 3", "unexpected text at column 8"},
                       BadSource{"Variable[\"x\"] * 2", "unexpected '*' at column 15"},
-                      BadSource{"(1 == 1", "expected ')'"}));
+                      BadSource{"(1 == 1", "expected ')'"}),
+    [](const auto& info) { return testing_support::ParamName(info.index, info.param.source); });
 
 TEST(DialogueScriptTest, RunsAssignmentsInOrderSeparatedBySemicolonsOrLines) {
     std::string error;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/json/JsonDocument.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"\"\xf4\x90\x80\x80\"", "line 1, column 2: invalid UTF-8 in a string"},
         Malformed{"{\"\xff\": 1}", "line 1, column 3: invalid UTF-8 in a string"},
         // Columns count characters: "你好" is two, whatever its bytes.
-        Malformed{"[\"你好\",\n \"你好\\n\xff\"]", "line 2, column 7: invalid UTF-8 in a string"}));
+        Malformed{"[\"你好\",\n \"你好\\n\xff\"]", "line 2, column 7: invalid UTF-8 in a string"}),
+    [](const auto& info) { return testing_support::ParamName(info.index, info.param.error); });
 
 // JSON has no limit on exponents; a number too small for a double is 0, as other readers say.
 TEST(JsonDocumentTest, NumbersTooSmallForADoubleReadAsZero) {

@@ -58,6 +58,32 @@ TEST(TraceTest, EveryCallIsOneJsonLineWithKindAndArgsAndNoKeyInClear) {
     }
 }
 
+TEST(TraceTest, AQueryIsTracedAgainOnlyWhenItsAnswerChanges) {
+    testing_support::TestEngine engine;
+    engine::TraceCapture trace;
+    Sdks::LocalAds().settings.initLatency = engine::Latency::Frames(1);
+    Sdks::Ads().Initialize();
+    engine.Step(2);
+    // Asked every frame, as the level-complete panel does: loading in between changes the answer.
+    for (int frame = 0; frame < 60; ++frame) {
+        Sdks::Ads().IsRewardedAdReady("rewarded-a");
+        Sdks::Ads().IsRewardedAdReady("rewarded-b");
+        if (frame == 10) Sdks::Ads().LoadRewardedAd("rewarded-a");
+        engine.Step(1);
+    }
+    std::vector<std::string> answers;
+    for (const std::string& line : trace.Lines()) {
+        const auto call = nlohmann::json::parse(line);
+        if (call["kind"] == "ads.rewarded.is_ready")
+            answers.push_back(call["args"]["adUnitId"].get<std::string>() + " " +
+                              call["args"]["ready"].dump());
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"rewarded-a false", "rewarded-b false",
+                                                 "rewarded-a true"}));
+    // The game's own log still holds every query.
+    EXPECT_EQ(Sdks::Calls().Count("ads.rewarded.is_ready"), 120u);
+}
+
 TEST(TraceTest, TextThatIsNotUtf8IsReplacedRatherThanBreakingTheLine) {
     testing_support::TestEngine engine;
     engine::TraceCapture trace;
