@@ -296,8 +296,8 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
     decline.Tap("Overlay/StarterPackPanel/NoThanksButton");
     decline.Screen("declined");
     decline.Add({{"records", true}});
-    const GameProcess run =
-        GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
+    const app_testing::GameProcess run =
+        app_testing::GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = run.Lines();
     const Json declined = Json::parse(lines.at(decline.Line("declined")))["screen"];
