@@ -310,8 +310,8 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
 TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChapter) {
     Script script;
     script.Tap("Open debug");
-    script.Tap("11:ToBeContinued");
-    script.Tap("Overlay/StarterPackPanel/NoThanksButton");  // level 11 offers the pack too
+    script.Tap("14:ToBeContinued");
+    script.Tap("Overlay/StarterPackPanel/NoThanksButton");  // level 14 offers the pack too
     script.Screen("end");
     script.Tap("ToBeContinued/ContinueButton");
     script.Screen("continued");

@@ -201,9 +201,11 @@ protected:
         for (auto& page : pages["chapters"]) {
             page.erase("conversation");
             page.erase("timeline");
-            page.erase("timelines");
-            page.erase("game");
-            page.erase("style");
+            // A mini-game's chapter (on its caption page) becomes a plain page.
+            if (page.value("style", "") == "caption") {
+                page.erase("game");
+                page.erase("style");
+            }
         }
         Write("chapters.json", pages.dump());
     }
