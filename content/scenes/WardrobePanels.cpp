@@ -101,8 +101,9 @@ ClothAndHandPanel* AddClothAndHandPanel(GameObject* root,
     // Anchored x 0 is the slid-out place, left of the screen; the authored place is slid in.
     GameObject* drawer = UiBuild::Rect("Drawer", object, {0, 0}, kDrawerSize);
     auto* drawerRect = engine::RectTransform::Of(*drawer);
-    drawerRect->anchorMin = drawerRect->anchorMax = {0, 0.5f};
-    drawerRect->pivot = {1, 0.5f};
+    drawerRect->SetAnchorMin({0, 0.5f});
+    drawerRect->SetAnchorMax({0, 0.5f});
+    drawerRect->SetPivot({1, 0.5f});
     drawerRect->SetAnchoredPosition({kDrawerSize.x, 0});
     closet->selfPanel = drawerRect;
     closet->selfGroup = drawer->AddComponent<engine::CanvasGroup>();

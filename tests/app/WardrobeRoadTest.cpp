@@ -167,13 +167,14 @@ TEST_F(WardrobeRoadTest, DressUpsChooserClosetAndTheLookAfterARestart) {
     EXPECT_EQ(meeting["look"],
               Look("office8", "bob1", "colour_chestnut", "makeup_natural", "none"));
     EXPECT_EQ(Items(first.at("meeting done"), "GameWinsPanle").empty(), false);
-    const Json& next = first.at("next chapter");
-    EXPECT_EQ(next["scene"], "Chapter1");
+    // The last chapter of the list: the end-of-content screen, after a save point.
+    EXPECT_EQ(first.at("next chapter")["scene"], "ToBeContinued");
     // The saved look, with the necklace the meeting's Next stored.
     const Json look = Look("office8", "bob1", "colour_chestnut", "makeup_natural", "pearl");
-    EXPECT_EQ(next["look"], look);
 
-    // A new run on the same save wears the same look.
+    // A new run on the same save wears the same look in a chapter.
+    Tap("Open debug");
+    Tap("01:Chapter1");
     Screen("restarted");
     Add({{"quit", true}});
     EXPECT_EQ(Play().at("restarted")["look"], look);
