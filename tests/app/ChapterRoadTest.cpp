@@ -13,6 +13,7 @@
 
 namespace {
 
+using app_testing::GameProcess;
 using app_testing::Labels;
 using app_testing::Script;
 using app_testing::Shows;
@@ -296,8 +297,8 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
     decline.Tap("Overlay/StarterPackPanel/NoThanksButton");
     decline.Screen("declined");
     decline.Add({{"records", true}});
-    const app_testing::GameProcess run =
-        app_testing::GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
+    const GameProcess run =
+        GameProcess::Run({"--save", other.Path().string()}, work.Path(), decline.Text());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = run.Lines();
     const Json declined = Json::parse(lines.at(decline.Line("declined")))["screen"];
