@@ -334,23 +334,23 @@ TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
     struct Case {
         const char* language;
         std::vector<std::string> page;
-        const char* moneyCaption;
+        const char* closetCaption;
     };
     const Case cases[] = {
         {"English",
          {"Chapter 1: The Night Train",
           "Lirae arrives in the city with one suitcase and a borrowed coat.",
           "A stranger on the platform asks if she is lost."},
-         "Money"},
+         "Closet"},
         {"French",
          {"Chapitre 1 : Le train de nuit",
           "Lirae arrive en ville avec une seule valise et un manteau emprunté.",
           "Sur le quai, un inconnu lui demande si elle est perdue."},
-         "Argent"},
+         "Dressing"},
         {"Thai",
          {"บทที่ 1: รถไฟกลางคืน", "ลิเร มาถึงเมืองพร้อมกระเป๋าเดินทางใบเดียวและเสื้อโค้ตที่ยืมมา",
           "คนแปลกหน้าบนชานชาลาถามว่าเธอหลงทางหรือเปล่า"},
-         "เงิน"},
+         "ตู้เสื้อผ้า"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -363,7 +363,7 @@ TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const Json screen = Json::parse(run.Lines().at(script.Line("page")))["screen"];
         EXPECT_EQ(Labels(screen, "Page"), c.page);
-        EXPECT_EQ(Labels(screen, "MoneyPanel"), std::vector<std::string>{c.moneyCaption});
+        EXPECT_EQ(Labels(screen, "ClothAndHandPanel"), std::vector<std::string>{c.closetCaption});
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(ContentPackTest, OnAThaiPhoneThePageAndThePanelsSpeakThaiInTheThaiFont) {
     EXPECT_EQ(text->text, "บทที่ 1: รถไฟกลางคืน");
     ASSERT_NE(text->font, nullptr);
     EXPECT_EQ(text->font->name, "Thai");
-    EXPECT_TRUE(Shows("เงิน")) << "the money counter's caption\n" << ScreenReader::Describe();
+    EXPECT_TRUE(Shows("ตู้เสื้อผ้า")) << "the closet's caption\n" << ScreenReader::Describe();
 }
 
 TEST_F(ContentPackTest, EveryPanelOfUINameIsListedWithTheManagerUnderItsExactName) {
