@@ -80,6 +80,10 @@ std::string InteractiveLoop::Help() {
     help += "  wait N        let N seconds of game time pass\n";
     help += "  tap TEXT      press the button with that path or label\n";
     help += "  key NAME      press a key: " + PlayerActions::KeyNames() + "\n";
+    help += "  gesture KIND PLACE [SECONDS]\n";
+    help += "                move a finger: tap, press, move, release, hold, rub at a place, or\n";
+    help += "                drag FROM TO; a place is a world object or interface element by\n";
+    help += "                name (quoted when it has spaces) or a screen point x,y\n";
     help += "  offline       the phone loses its network\n";
     help += "  online        the phone gets its network back\n";
     help += "  lang NAME     set the phone's language; the game reads it when it starts and when\n";
@@ -201,6 +205,12 @@ InteractiveLoop::Outcome InteractiveLoop::Perform(const std::string& line) {
     if (argument.empty() &&
         (command == "tap" || command == "key" || command == "lang" || command == "language")) {
         return {command + " needs a name; type help for the commands.", false, false};
+    }
+    if (command == "gesture") {
+        std::string error;
+        const auto gesture = Gesture::FromWords(argument, error);
+        if (!gesture) return {input_quote::AbridgeIn(std::move(error), argument), false, false};
+        return played(actions_.Perform(*gesture));
     }
     // The argument is passed in: clang 14 lets no lambda capture a structured binding.
     const auto quoted = [&played](std::string error, std::string_view input) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/ScreenReader.h"
+#include "engine/world/WorldReader.h"
 
 namespace {
 
@@ -122,4 +125,101 @@ std::string PlayerActions::LanguageNames() {
         list += (list.empty() ? "" : ", ") + std::string(engine::SystemLanguageName(LanguageAt(i)));
     }
     return list;
+}
+
+std::optional<engine::Vector2> PlayerActions::Locate(const Gesture::Place& place,
+                                                     std::string& error) const {
+    if (place.point) return place.point;
+    if (auto item = engine::WorldReader::Find(place.name)) return item->screen;
+    const auto items = engine::ScreenReader::Read();
+    const engine::ScreenItem* found = nullptr;
+    for (const auto& item : items) {
+        if (item.path == place.name) return item.center;
+    }
+    int matches = 0;
+    for (const auto& item : items) {
+        if (item.label != place.name) continue;
+        found = &item;
+        ++matches;
+    }
+    if (matches == 1) return found->center;
+    int worldMatches = 0;
+    for (const auto& item : engine::WorldReader::Read()) worldMatches += item.name == place.name;
+    error = matches > 1 || worldMatches > 1
+                ? "\"" + place.name + "\" names several things; give a path or a screen point"
+                : "nothing a finger can reach is called \"" + place.name + "\"";
+    return std::nullopt;
+}
+
+void PlayerActions::Land() {
+    runner_.RunUntilInputLanded();
+}
+
+void PlayerActions::Sweep(engine::Vector2 down, int frames,
+                          const std::function<engine::Vector2(int)>& pointAt) {
+    auto& input = engine::Engine::Current().Input();
+    input.PointerDown(down);
+    Land();
+    for (int frame = 1; frame <= frames; ++frame) {
+        input.PointerMove(pointAt(frame));
+        runner_.RunFor(engine::Engine::kFrameTime);
+    }
+}
+
+std::string PlayerActions::Perform(const Gesture& gesture) {
+    if (AdScreen::Showing()) return "an advertisement covers the screen";
+    auto& input = engine::Engine::Current().Input();
+    std::string error;
+    if (gesture.kind == Gesture::Kind::Release && !gesture.at.given()) {
+        input.PointerUp(input.PointerPosition());
+        Land();
+        return {};
+    }
+    const auto at = Locate(gesture.kind == Gesture::Kind::Drag ? gesture.from : gesture.at, error);
+    if (!at) return error;
+    std::optional<engine::Vector2> to;
+    if (gesture.kind == Gesture::Kind::Drag) {
+        to = Locate(gesture.to, error);
+        if (!to) return error;
+    }
+    const auto frames =
+        static_cast<int>(std::ceil(gesture.seconds / engine::Engine::kFrameTime - 1e-6));
+    switch (gesture.kind) {
+        case Gesture::Kind::Tap:
+            input.PointerDown(*at);
+            input.PointerUp(*at);
+            break;
+        case Gesture::Kind::Press:
+            input.PointerDown(*at);
+            break;
+        case Gesture::Kind::Move:
+            input.PointerMove(*at);
+            break;
+        case Gesture::Kind::Release:
+            input.PointerUp(*at);
+            break;
+        case Gesture::Kind::Hold:
+            input.PointerDown(*at);
+            Land();
+            runner_.RunFor(gesture.seconds);
+            input.PointerUp(*at);
+            break;
+        case Gesture::Kind::Drag:
+            Sweep(*at, frames, [&](int frame) {
+                return *at + (*to - *at) * (static_cast<float>(frame) / static_cast<float>(frames));
+            });
+            input.PointerUp(*to);
+            break;
+        case Gesture::Kind::Rub:
+            // Small circles about the point, two a second, as a finger rubs.
+            Sweep(*at, frames, [&](int frame) {
+                const double angle = 4 * std::numbers::pi * frame * engine::Engine::kFrameTime;
+                return *at + engine::Vector2{static_cast<float>(24 * std::cos(angle)),
+                                             static_cast<float>(24 * std::sin(angle))};
+            });
+            input.PointerUp(*at);
+            break;
+    }
+    Land();
+    return {};
 }

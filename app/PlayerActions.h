@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/Gesture.h"
 #include "app/IdleRunner.h"
 
 // What a person can do to the phone: touch a button, press a key, lose or get back the
@@ -18,6 +21,9 @@ public:
     // "0" to "9", "Escape", "Space", "Return", "Backspace", "LeftArrow", "RightArrow",
     // "UpArrow", "DownArrow"; the frame it lands in is run.
     std::string Key(std::string_view name);
+    // Moves a finger through the gesture and runs its frames: the down lands, then each frame
+    // of a hold, drag or rub, then the up.
+    std::string Perform(const Gesture& gesture);
     void SetNetwork(bool online);
     // A system-language name such as "Thai" or "ChineseSimplified" (any letter case). The game
     // reads the phone's language when it starts and when a chapter ends.
@@ -27,5 +33,11 @@ public:
     static std::string LanguageNames();
 
 private:
+    // The screen point of a place; the reason when there is none.
+    std::optional<engine::Vector2> Locate(const Gesture::Place& place, std::string& error) const;
+    void Land();
+    // The finger goes down, then moves to pointAt(frame) in each of `frames` frames.
+    void Sweep(engine::Vector2 down, int frames, const std::function<engine::Vector2(int)>& pointAt);
+
     IdleRunner& runner_;
 };

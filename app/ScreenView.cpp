@@ -129,6 +129,7 @@ ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
         }
     }
     view.NumberButtons(responses);
+    if (!ad) view.world_ = engine::WorldReader::Read();
     return view;
 }
 
@@ -210,6 +211,14 @@ nlohmann::ordered_json ScreenView::ToJson() const {
             Json{{"name", group.name}, {"panel", group.panel}, {"items", std::move(entries)}});
     }
     json["groups"] = std::move(groups);
+    Json world = Json::array();
+    for (const engine::WorldItem& item : world_) {
+        world.push_back(Json{{"name", item.name},
+                             {"path", item.path},
+                             {"screen", {std::round(item.screen.x), std::round(item.screen.y)}},
+                             {"layer", item.layer}});
+    }
+    json["world"] = std::move(world);
     return json;
 }
 
@@ -263,6 +272,14 @@ std::string ScreenView::ToText() const {
             else if (const std::string refusal = Refusal(item); !refusal.empty())
                 line += " (" + refusal + ")";
             out += "  " + mark + line + "\n";
+        }
+    }
+    if (!world_.empty()) {
+        out += "\nWithin reach (gesture tap NAME)\n";
+        for (const engine::WorldItem& item : world_) {
+            out += "      " + item.name + " (" + item.layer + ") at " +
+                   std::to_string(static_cast<int>(std::round(item.screen.x))) + "," +
+                   std::to_string(static_cast<int>(std::round(item.screen.y))) + "\n";
         }
     }
     return out;

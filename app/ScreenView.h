@@ -10,14 +10,16 @@
 #include "app/LookView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/ScreenReader.h"
+#include "engine/world/WorldReader.h"
 
 // What the player sees at one moment, read off the running game: the scene, the four
 // counters, the boot bar while it fills, and the interface grouped by the overlay panel it
 // belongs to (every open panel first, in the panel manager's order; other things by their top
 // object and its child that holds them; drawing order inside a group), with every button that
 // can be pressed numbered. The responses of a conversation menu keep the numbers their labels
-// show ("1. ..."); the other buttons are numbered from 1 in that order, passing over those.
-// While a full-screen advertisement plays it is all there is to see.
+// show ("1. ..."); the other buttons are numbered from 1 in that order, passing over those; then
+// the world objects a finger can reach, with their screen points. While a full-screen
+// advertisement plays it is all there is to see.
 class ScreenView {
 public:
     struct Counters {
@@ -48,6 +50,7 @@ public:
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }
     const std::string& Scene() const { return scene_; }
     const std::vector<Group>& Groups() const { return groups_; }
+    const std::vector<engine::WorldItem>& World() const { return world_; }
 
 private:
     void Add(const engine::ScreenItem& item);
@@ -61,6 +64,7 @@ private:
     std::optional<float> bootBar_;
     std::optional<LookView> look_;
     std::vector<Group> groups_;
+    std::vector<engine::WorldItem> world_;
     // By number.
     std::map<int, std::string> buttons_;
 };

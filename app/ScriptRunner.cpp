@@ -13,7 +13,8 @@
 
 namespace {
 
-const char* const kCommands = "wait, idle, tap, key, network, language, screen, records, quit";
+const char* const kCommands =
+    "wait, idle, tap, key, gesture, network, language, screen, records, quit";
 
 double Milliseconds(double seconds) {
     return std::round(seconds * 1000.0) / 1000.0;
@@ -25,6 +26,66 @@ bool IsBlank(std::string_view line) {
 
 std::string TypeName(const nlohmann::ordered_json& value) {
     return value.type_name();
+}
+
+// A place of a gesture: [x, y] in screen pixels, or the name of what to touch.
+bool ReadPlace(const nlohmann::ordered_json& value, Gesture::Place& place) {
+    if (value.is_string() && !value.get<std::string>().empty()) {
+        place.name = value.get<std::string>();
+        return true;
+    }
+    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+        place.point = engine::Vector2{value[0].get<float>(), value[1].get<float>()};
+        return true;
+    }
+    return false;
+}
+
+// {"gesture":"drag","from":"Folder 3","to":[540,960],"seconds":0.5}
+std::optional<Gesture> ReadGesture(const nlohmann::ordered_json& line, std::string& error) {
+    const auto& name = line["gesture"];
+    const auto kind = name.is_string() ? Gesture::KindNamed(name.get<std::string>()) : std::nullopt;
+    if (!kind) {
+        error = std::string("\"gesture\" is one of ") + Gesture::kKindNames;
+        return std::nullopt;
+    }
+    Gesture gesture;
+    gesture.kind = *kind;
+    const bool drag = *kind == Gesture::Kind::Drag;
+    for (const auto& [key, value] : line.items()) {
+        const bool known = key == "gesture" || (key == "seconds" && Gesture::Timed(*kind)) ||
+                           (drag ? key == "from" || key == "to" : key == "at");
+        if (!known) {
+            error = "a \"" + name.get<std::string>() + "\" gesture takes no \"" + key + "\"";
+            return std::nullopt;
+        }
+    }
+    const auto place = [&](const char* key, Gesture::Place& into, bool required) {
+        if (!line.contains(key)) {
+            if (required) error = "a \"" + name.get<std::string>() + "\" gesture needs \"" + key + "\"";
+            return !required;
+        }
+        if (ReadPlace(line[key], into)) return true;
+        error = std::string("\"") + key + "\" is a name or a screen point [x, y]";
+        return false;
+    };
+    if (drag ? !(place("from", gesture.from, true) && place("to", gesture.to, true))
+             : !place("at", gesture.at, *kind != Gesture::Kind::Release)) {
+        return std::nullopt;
+    }
+    if (Gesture::Timed(*kind)) {
+        gesture.seconds = Gesture::kDefaultSeconds;
+        if (line.contains("seconds")) {
+            const auto& seconds = line["seconds"];
+            if (!seconds.is_number() || !(seconds.get<double>() > 0) ||
+                seconds.get<double>() > Gesture::kMaxSeconds) {
+                error = "\"seconds\" is a time above 0 and up to 60";
+                return std::nullopt;
+            }
+            gesture.seconds = seconds.get<double>();
+        }
+    }
+    return gesture;
 }
 
 // The network watchdog holds the game paused until the phone is back online.
@@ -56,6 +117,11 @@ std::optional<nlohmann::ordered_json> ScriptRunner::Execute(std::string_view lin
     Outcome outcome;
     if (parsed.is_discarded()) {
         error = "not a JSON object";
+    } else if (parsed.is_object() && parsed.contains("gesture")) {
+        if (const auto gesture = ReadGesture(parsed, error)) {
+            error = actions_.Perform(*gesture);
+            if (error.empty()) outcome.answer = Json{{"gesture", parsed["gesture"]}};
+        }
     } else if (!parsed.is_object() || parsed.size() != 1) {
         error = "a line holds one object with one command, such as {\"wait\":2.5}";
     } else {

@@ -6,6 +6,7 @@
 #include "content/scenes/ChapterScene.h"
 #include "content/scenes/DogCareScene.h"
 #include "content/scenes/RenovationScene.h"
+#include "content/scenes/games/MiniGameScenes.h"
 #include "dogcare/DogAdoptHandlers.h"
 #include "minigames/renovation/GoRenovationPanel.h"
 #include "minigames/renovation/RenovationHandlers.h"
@@ -17,6 +18,7 @@
 void RegisterChapterHandlers(ChapterHandlers& handlers, const ContentPack& pack) {
     RegisterShellSceneEvents(handlers);
     RegisterWardrobeHandlers(handlers, pack);
+    RegisterMiniGames(handlers, pack.DataDir());
     handlers.AddPageStyle(ChapterPage::kDefaultStyle, &BuildPaperPage);
     RegisterDogAdoption(handlers);
     handlers.AddSideTrip(ContentPack::kDogCareScene, [&pack] {

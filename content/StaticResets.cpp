@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/Haptics.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/dialogue/DialogueManager.h"
@@ -37,6 +38,7 @@ void InstallStaticResets() {
     engine::Statics::Install({
         // The engine first: the game's resets may use it.
         &engine::Random::ResetStatics,
+        &engine::LayerMask::ResetStatics,
         &engine::AudioListener::ResetStatics,
         &engine::AudioLog::ResetStatics,
         &engine::Haptics::ResetStatics,

@@ -32,6 +32,8 @@ public:
     // Destroys the object (with its children and components) at the end of the frame.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
+    // Destroys the object once `delay` seconds of scaled game time have passed (DestroyTimers).
+    static void Destroy(GameObject* object, float delay);
     static void DestroyImmediate(GameObject* object);
     // Moves a root object into the scene that survives scene loads.
     static void DontDestroyOnLoad(GameObject* object);

@@ -30,6 +30,16 @@ public:
         return root;
     }
 
+    // A new copy placed at a world position and rotation, under `parent` (a scene root when null).
+    GameObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const {
+        GameObject* root = Instantiate(parent);
+        if (root != nullptr) {
+            root->transform().SetPosition(position);
+            root->transform().SetRotation(rotation);
+        }
+        return root;
+    }
+
 private:
     Builder builder_;
 };

@@ -104,6 +104,9 @@ const InputState& Current() {
 bool Input::GetKeyDown(KeyCode key) {
     return Current().GetKeyDown(key);
 }
+bool Input::anyKeyDown() {
+    return Current().AnyKeyDown();
+}
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && Current().PointerWentDown();
 }

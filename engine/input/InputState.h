@@ -34,6 +34,8 @@ public:
     void BeginFrame();
 
     bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) != 0; }
+    // A key or the pointer went down this frame.
+    bool AnyKeyDown() const { return !keysDown_.empty() || pointerDown_; }
     bool PointerWentDown() const { return pointerDown_; }
     bool PointerHeld() const { return pointerHeld_; }
     bool PointerWentUp() const { return pointerUp_; }
@@ -65,6 +67,8 @@ private:
 class Input {
 public:
     static bool GetKeyDown(KeyCode key);
+    // Any key or pointer button (a touch too) went down this frame.
+    static bool anyKeyDown();
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

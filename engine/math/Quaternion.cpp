@@ -78,4 +78,31 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return {r.x / len, r.y / len, r.z / len, r.w / len};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    const float length = forward.Magnitude();
+    if (length < 1e-6f) return Identity();
+    const Vector3 f = forward / length;
+    Vector3 r = Vector3::Cross(up, f);
+    if (r.Magnitude() < 1e-6f) r = Vector3::Cross(std::abs(f.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}, f);
+    r = r / r.Magnitude();
+    const Vector3 u = Vector3::Cross(f, r);
+    // The rotation matrix with columns r, u, f, as a quaternion.
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q;
+}
+
 }  // namespace engine

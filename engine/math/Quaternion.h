@@ -21,6 +21,9 @@ struct Quaternion {
     friend Vector3 operator*(const Quaternion& q, Vector3 v);
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The rotation whose forward axis (+z) points along `forward` with +y toward `up`;
+    // identity for a zero forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 };
 
 }  // namespace engine

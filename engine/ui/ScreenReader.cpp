@@ -159,7 +159,7 @@ std::vector<ScreenItem> ScreenReader::Read() {
             continue;
         }
         ScreenItem item;
-        item.path = PathOf(e.graphic->gameObject());
+        item.path = ScreenReader::PathOf(e.graphic->gameObject());
         item.center = e.ScreenCenter();
         if (text != nullptr) {
             item.label = text->displayedText();

@@ -41,9 +41,8 @@ struct ScreenItem {
 
 // Reads the interface the way a person would see it, for the front-end and tests: text labels,
 // buttons, pictures, sliders and drop-downs in drawing order (bottom to top). Hidden things are
-// left out: inactive objects, disabled graphics, alpha 0 (by canvas group or colour), scaled to
-// nothing, clipped away or off the screen. The graphics and texts inside a control are read as part
-// of it.
+// left out: inactive objects, disabled graphics, alpha 0 (by canvas group or colour), clipped
+// away or off the screen. The graphics and texts inside a control are read as part of it.
 class ScreenReader {
 public:
     struct PressResult {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/world/Lens.h"
-#include "engine/world/Ray.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 

@@ -120,9 +120,12 @@ TEST_F(ChapterRoadTest, SixChaptersThroughTheirConversationsWithOnePaidChoiceOfE
         EXPECT_EQ(game["gemCount"], 8);
         int played = 0;
         for (const Json& scene : records[copy]["AllSceneData"]["sceneDatas"]) {
-            const bool expected =
-                scene["sceneName"] != "Chapter7" && scene["sceneName"] != "Chapter8" &&
-                scene["sceneName"] != "Chapter9" && scene["sceneName"] != "ToBeContinued";
+            // Played: the six chapters and the dog's; the chapters from Chapter7 on and the
+            // end-of-content screen are ahead.
+            const std::string name = scene["sceneName"];
+            const bool ahead = name == "ToBeContinued" ||
+                               (name.rfind("Chapter", 0) == 0 && std::stoi(name.substr(7)) >= 7);
+            const bool expected = !ahead;
             EXPECT_EQ(scene["isPlay"], expected) << scene.dump();
             played += scene["isPlay"] == true;
         }
@@ -308,8 +311,8 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
 TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChapter) {
     Script script;
     script.Tap("Open debug");
-    script.Tap("11:ToBeContinued");
-    script.Tap("Overlay/StarterPackPanel/NoThanksButton");  // level 11 offers the pack too
+    script.Tap("14:ToBeContinued");
+    script.Tap("Overlay/StarterPackPanel/NoThanksButton");  // level 14 offers the pack too
     script.Screen("end");
     script.Tap("ToBeContinued/ContinueButton");
     script.Screen("continued");

@@ -402,3 +402,31 @@ TEST_F(AdvertisementScriptTest, OneThatWaitsForThePlayerStopsIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptRunnerTest, GesturesAreCheckedBeforeAFingerMoves) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"gesture":"pinch","at":[1,2]})", "\"gesture\" is one of tap, press, move"},
+        {R"({"gesture":"tap"})", "a \"tap\" gesture needs \"at\""},
+        {R"({"gesture":"tap","at":[1]})", "\"at\" is a name or a screen point [x, y]"},
+        {R"({"gesture":"tap","at":[1,2],"seconds":1})", "a \"tap\" gesture takes no \"seconds\""},
+        {R"({"gesture":"drag","from":"A","at":[1,2]})", "a \"drag\" gesture takes no \"at\""},
+        {R"({"gesture":"hold","at":[1,2],"seconds":0})", "\"seconds\" is a time above 0"},
+        {R"({"gesture":"tap","at":"Nothing here"})", "nothing a finger can reach is called"},
+    };
+    for (const auto& [line, error] : cases) {
+        SCOPED_TRACE(line);
+        const Json answer = Answer(line, 3);
+        ASSERT_TRUE(answer.contains("error")) << answer.dump();
+        EXPECT_NE(answer["error"].get<std::string>().find(error), std::string::npos)
+            << answer["error"];
+        EXPECT_EQ(answer["line"], 3);
+    }
+    const Json held = Answer(R"({"gesture":"hold","at":[540,960],"seconds":0.5})");
+    EXPECT_EQ(held["gesture"], "hold");
+    EXPECT_GE(held["time"].get<double>(), 0.5) << "answered once its frames have run";
+    EXPECT_EQ(Answer(R"({"gesture":"release"})")["gesture"], "release");
+}
+
+}  // namespace

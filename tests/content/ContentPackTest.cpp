@@ -200,6 +200,11 @@ protected:
         for (auto& page : pages["chapters"]) {
             page.erase("conversation");
             page.erase("timeline");
+            // A mini-game's chapter (on its caption page) becomes a plain page.
+            if (page.value("style", "") == "caption") {
+                page.erase("game");
+                page.erase("style");
+            }
         }
         Write("chapters.json", pages.dump());
     }
@@ -208,8 +213,8 @@ protected:
 };
 
 // The whole main line once round (the pages without their conversations): every chapter scene
-// of the list in order, each with its own page, the starter-pack offer at levels 8 and 11, the
-// end-of-content screen last, and back to the first chapter at level 12.
+// of the list in order, each with its own page, the starter-pack offer at levels 8, 11..., the
+// end-of-content screen last, and back to the first chapter one level past the list.
 TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
     WithoutConversations();
     store.SetInt("AppStoreReview", 1);  // the store-review prompt was answered before
@@ -248,7 +253,8 @@ TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
     EXPECT_EQ(DataManager::_gameData->level, static_cast<int>(names.size()) + 1);
     EXPECT_EQ(DataManager::_gameData->sceneIndex, 0);
     EXPECT_TRUE(PanelOpen(UIName::GemCountPanel));
-    EXPECT_NE(store.GetString("GameData")->find("\"level\":12"), std::string::npos);
+    EXPECT_NE(store.GetString("GameData")->find("\"level\":" + std::to_string(names.size() + 1)),
+              std::string::npos);
 }
 
 TEST_F(ContentDataTest, AChapterAddedInDataPlaysWithoutRebuilding) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "content/scenes/games/MiniGameScenes.h"
+
+// Folder sorting in its chapter, from data/games/arrange_folder.json: the desk, four stacks
+// and four folder templates on their layers, the camera above, the skip button, the click
+// sound and the closing timeline; the chapter's opening timeline starts the game.
+bool BuildArrangeFolderScene(const MiniGameSite& site);

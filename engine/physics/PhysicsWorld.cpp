@@ -1,0 +1,417 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+struct BulletWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+// One collider as Bullet knows it. The collision object is a btRigidBody when the collider's
+// object has an enabled Rigidbody.
+struct PhysicsBody {
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    std::uint64_t id = 0;
+    bool dynamic = false;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    // The object's pose as last given to Bullet or written back from it.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 center;
+    bool trigger = false;
+};
+
+namespace {
+
+btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBullet(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
+    const Vector3 scale = Abs(collider.transform().lossyScale());
+    std::unique_ptr<btCollisionShape> shape;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        shape = std::make_unique<btBoxShape>(ToBullet(Abs(box->size) * 0.5f));
+        shape->setLocalScaling(ToBullet(scale));
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        shape = std::make_unique<btSphereShape>(std::abs(sphere->radius));
+        const float uniform = std::max({scale.x, scale.y, scale.z});
+        shape->setLocalScaling({uniform, uniform, uniform});
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        const float radius = std::abs(capsule->radius);
+        shape = std::make_unique<btCapsuleShape>(radius, std::max(capsule->height - 2 * radius, 0.0f));
+        const float round = std::max(scale.x, scale.z);
+        shape->setLocalScaling({round, scale.y, round});
+    }
+    return shape;
+}
+
+Vector3 ShapeOrigin(const Transform& t, Vector3 center) {
+    return t.position() + t.rotation() * Vector3::Scale(center, t.lossyScale());
+}
+
+btTransform Pose(Vector3 position, Quaternion rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+void SetTriggerFlag(btCollisionObject& object, bool trigger) {
+    int flags = object.getCollisionFlags();
+    flags = trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                    : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+}
+
+// The nearest hit on the given layers, triggers included or not.
+struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
+    LayerRayCallback(const btVector3& from, const btVector3& to, int mask, bool triggers)
+        : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
+        if (body == nullptr) return false;
+        const Collider& collider = *body->collider;
+        if (!LayerMask::Contains(mask, collider.gameObject().layer)) return false;
+        return triggers || !collider.isTrigger;
+    }
+
+    int mask;
+    bool triggers;
+};
+
+void Deliver(Collider& self, Collider& other, bool trigger, bool entered) {
+    for (ContactListener* listener : self.gameObject().GetComponents<ContactListener>()) {
+        const auto* component = dynamic_cast<const Component*>(listener);
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        if (trigger) {
+            entered ? listener->OnTriggerEnter(other) : listener->OnTriggerExit(other);
+        } else {
+            entered ? listener->OnCollisionEnter(other) : listener->OnCollisionExit(other);
+        }
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<BulletWorld>()) {
+    // Static colliders sleep, so a step updates the bounds only of what moves.
+    world_->world.setForceUpdateAllAabbs(false);
+    world_->world.setGravity(ToBullet(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& body : bodies_) {
+        world_->world.removeCollisionObject(body->object.get());
+        body->collider->body_ = nullptr;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return Engine::Current().System<PhysicsWorld>();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.body_ != nullptr) return;
+    auto body = std::make_unique<PhysicsBody>();
+    body->shape = MakeShape(collider);
+    if (!body->shape) return;
+    body->collider = &collider;
+    body->id = nextId_++;
+    body->rigidbody = collider.attachedRigidbody();
+    if (Rigidbody* rigidbody = body->rigidbody) {
+        body->dynamic = !rigidbody->isKinematic && rigidbody->mass > 0;
+        const float mass = body->dynamic ? rigidbody->mass : 0;
+        btVector3 inertia(0, 0, 0);
+        if (body->dynamic) body->shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->shape.get(), inertia);
+        auto rigid = std::make_unique<btRigidBody>(info);
+        if (!body->dynamic) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
+        }
+        rigid->setActivationState(DISABLE_DEACTIVATION);
+        body->object = std::move(rigid);
+    } else {
+        body->object = std::make_unique<btCollisionObject>();
+        body->object->setCollisionShape(body->shape.get());
+        body->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    body->object->setUserPointer(body.get());
+    body->position = collider.transform().position();
+    body->rotation = collider.transform().rotation();
+    body->center = collider.center;
+    body->trigger = collider.isTrigger;
+    SetTriggerFlag(*body->object, body->trigger);
+    body->object->setWorldTransform(
+        Pose(ShapeOrigin(collider.transform(), body->center), body->rotation));
+
+    if (auto* rigid = btRigidBody::upcast(body->object.get())) {
+        world_->world.addRigidBody(rigid, btBroadphaseProxy::DefaultFilter,
+                                   btBroadphaseProxy::AllFilter);
+        rigid->setGravity(body->rigidbody->useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
+    } else {
+        world_->world.addCollisionObject(
+            body->object.get(), btBroadphaseProxy::StaticFilter,
+            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        body->object->setActivationState(ISLAND_SLEEPING);
+    }
+    collider.body_ = body.get();
+    bodies_.push_back(std::move(body));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    PhysicsBody* body = collider.body_;
+    if (body == nullptr) return;
+    world_->world.removeCollisionObject(body->object.get());
+    collider.body_ = nullptr;
+    std::erase_if(bodies_, [body](const auto& held) { return held.get() == body; });
+}
+
+void PhysicsWorld::Rebuild(Collider& collider) {
+    if (collider.body_ == nullptr) return;
+    // The collider keeps its place in the contact order.
+    const std::uint64_t id = collider.body_->id;
+    Remove(collider);
+    const std::uint64_t next = nextId_;
+    nextId_ = id;
+    Add(collider);
+    nextId_ = next;
+    std::sort(bodies_.begin(), bodies_.end(),
+              [](const auto& a, const auto& b) { return a->id < b->id; });
+}
+
+PhysicsBody* PhysicsWorld::ById(std::uint64_t id) const {
+    auto it = std::lower_bound(bodies_.begin(), bodies_.end(), id,
+                               [](const auto& body, std::uint64_t key) { return body->id < key; });
+    return it != bodies_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders() const {
+    std::vector<Collider*> colliders;
+    colliders.reserve(bodies_.size());
+    for (const auto& body : bodies_) colliders.push_back(body->collider);
+    return colliders;
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    gravity_ = gravity;
+    world_->world.setGravity(ToBullet(gravity));
+}
+
+void PhysicsWorld::Sync(PhysicsBody& body) {
+    const Collider& collider = *body.collider;
+    const Transform& t = collider.transform();
+    if (collider.isTrigger != body.trigger) {
+        body.trigger = collider.isTrigger;
+        SetTriggerFlag(*body.object, body.trigger);
+    }
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    const bool moved = !(position == body.position) || rotation.x != body.rotation.x ||
+                       rotation.y != body.rotation.y || rotation.z != body.rotation.z ||
+                       rotation.w != body.rotation.w || !(collider.center == body.center);
+    if (!moved) return;
+    body.position = position;
+    body.rotation = rotation;
+    body.center = collider.center;
+    const btTransform pose = Pose(ShapeOrigin(t, body.center), rotation);
+    body.object->setWorldTransform(pose);
+    if (auto* rigid = btRigidBody::upcast(body.object.get())) {
+        rigid->setInterpolationWorldTransform(pose);
+        if (body.dynamic) rigid->activate(true);
+    }
+    world_->world.updateSingleAabb(body.object.get());
+}
+
+void PhysicsWorld::SyncTransforms() {
+    syncedFrame_ = Engine::Current().Clock().FrameCount();
+    for (auto& body : bodies_) Sync(*body);
+}
+
+void PhysicsWorld::SyncOnce() {
+    if (syncedFrame_ != Engine::Current().Clock().FrameCount()) SyncTransforms();
+}
+
+void PhysicsWorld::WriteBack(PhysicsBody& body) {
+    const btTransform& pose = body.object->getWorldTransform();
+    Transform& t = body.collider->transform();
+    const Quaternion rotation = FromBullet(pose.getRotation());
+    t.SetRotation(rotation);
+    t.SetPosition(FromBullet(pose.getOrigin()) -
+                  rotation * Vector3::Scale(body.center, t.lossyScale()));
+    body.position = t.position();
+    body.rotation = t.rotation();
+}
+
+Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) const {
+    for (const auto& body : bodies_) {
+        if (body->rigidbody == &rigidbody) {
+            return FromBullet(btRigidBody::upcast(body->object.get())->getLinearVelocity());
+        }
+    }
+    return rigidbody.velocity_;
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, Vector3 velocity) {
+    rigidbody.velocity_ = velocity;
+    for (auto& body : bodies_) {
+        if (body->rigidbody == &rigidbody && body->dynamic) {
+            auto* rigid = btRigidBody::upcast(body->object.get());
+            rigid->setLinearVelocity(ToBullet(velocity));
+            rigid->activate(true);
+        }
+    }
+}
+
+void PhysicsWorld::Step() {
+    SyncTransforms();
+    for (auto& body : bodies_) {
+        if (!body->dynamic) continue;
+        Rigidbody& rigidbody = *body->rigidbody;
+        auto* rigid = btRigidBody::upcast(body->object.get());
+        rigid->setGravity(rigidbody.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
+        if (!(rigidbody.pendingForce_ == Vector3::Zero())) {
+            rigid->applyCentralForce(ToBullet(rigidbody.pendingForce_));
+            rigidbody.pendingForce_ = {};
+        }
+        if (!(rigidbody.pendingVelocityChange_ == Vector3::Zero())) {
+            rigid->setLinearVelocity(rigid->getLinearVelocity() +
+                                     ToBullet(rigidbody.pendingVelocityChange_));
+            rigidbody.pendingVelocityChange_ = {};
+        }
+    }
+    world_->world.stepSimulation(static_cast<btScalar>(FrameClock::kFixedStep), 0);
+    for (auto& body : bodies_) {
+        if (!body->dynamic) continue;
+        WriteBack(*body);
+        body->rigidbody->velocity_ =
+            FromBullet(btRigidBody::upcast(body->object.get())->getLinearVelocity());
+    }
+    CollectContacts();
+}
+
+void PhysicsWorld::CollectContacts() {
+    previous_.swap(contacts_);
+    contacts_.clear();
+    btCollisionDispatcher& dispatcher = world_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        bool touching = false;
+        for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) {
+            touching = manifold->getContactPoint(p).getDistance() <= 0;
+        }
+        if (!touching) continue;
+        const auto* a = static_cast<const PhysicsBody*>(manifold->getBody0()->getUserPointer());
+        const auto* b = static_cast<const PhysicsBody*>(manifold->getBody1()->getUserPointer());
+        if (a == nullptr || b == nullptr) continue;
+        contacts_.push_back({std::min(a->id, b->id), std::max(a->id, b->id),
+                             a->collider->isTrigger || b->collider->isTrigger});
+    }
+    const auto order = [](const Pair& x, const Pair& y) {
+        return x.a != y.a ? x.a < y.a : x.b < y.b;
+    };
+    std::sort(contacts_.begin(), contacts_.end(), order);
+    contacts_.erase(std::unique(contacts_.begin(), contacts_.end()), contacts_.end());
+
+    // Both lists are sorted: walk them together, in pair order.
+    std::size_t now = 0;
+    std::size_t before = 0;
+    while (now < contacts_.size() || before < previous_.size()) {
+        if (before == previous_.size() ||
+            (now < contacts_.size() && order(contacts_[now], previous_[before]))) {
+            Report(contacts_[now++], true);
+        } else if (now == contacts_.size() || order(previous_[before], contacts_[now])) {
+            Report(previous_[before++], false);
+        } else {
+            ++now;
+            ++before;
+        }
+    }
+}
+
+void PhysicsWorld::Report(const Pair& pair, bool entered) {
+    PhysicsBody* a = ById(pair.a);
+    PhysicsBody* b = ById(pair.b);
+    if (a == nullptr || b == nullptr) return;
+    Collider& first = *a->collider;
+    Collider& second = *b->collider;
+    Deliver(first, second, pair.trigger, entered);
+    Deliver(second, first, pair.trigger, entered);
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    if (bodies_.empty()) return false;
+    SyncOnce();
+    float length = maxDistance;
+    if (!std::isfinite(length)) {
+        // Unlimited: as far as the farthest collider can be.
+        btVector3 low;
+        btVector3 high;
+        world_->broadphase.getBroadphaseAabb(low, high);
+        const btVector3 middle = (low + high) * 0.5f;
+        length = (ToBullet(ray.origin) - middle).length() + (high - low).length() * 0.5f + 1;
+    }
+    if (!(length > 0)) return false;
+    const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                             (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.GetPoint(length));
+    LayerRayCallback callback(from, to, layerMask, hitTriggers);
+    world_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    const auto* body = static_cast<const PhysicsBody*>(callback.m_collisionObject->getUserPointer());
+    hit.collider = body->collider;
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.point = ray.GetPoint(hit.distance);
+    hit.normal = FromBullet(callback.m_hitNormalWorld);
+    return true;
+}
+
+void PhysicsWorld::Tick(FramePhase phase) {
+    if (phase == FramePhase::FixedStep) Step();
+}
+
+bool PhysicsWorld::HasWorkWithin(double) const {
+    return std::any_of(bodies_.begin(), bodies_.end(), [](const auto& body) {
+        if (!body->dynamic) return false;
+        const Rigidbody& rigidbody = *body->rigidbody;
+        const auto* rigid = btRigidBody::upcast(body->object.get());
+        // A body at rest is still; one that moves or is about to be pushed is not.
+        return rigid->getLinearVelocity().length2() > 1e-4f ||
+               !(rigidbody.pendingForce_ == Vector3::Zero()) ||
+               !(rigidbody.pendingVelocityChange_ == Vector3::Zero());
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using app_testing::GameProcess;
+using Json = nlohmann::ordered_json;
+
+// Each mini-game played in its chapter through the executable: the developer panel jumps to
+// the chapter, the screen lists what a finger can reach, and gestures play the game.
+class MiniGamePlayTest : public ::testing::Test {
+protected:
+    std::vector<Json> Play(const std::string& script) {
+        testing_support::TempFolder save;
+        const GameProcess run =
+            GameProcess::Run({"--save", save.Path().string()}, work.Path(), script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::vector<Json> answers;
+        for (const std::string& line : run.Lines()) answers.push_back(Json::parse(line));
+        return answers;
+    }
+    // To the chapter of that developer-panel entry; on levels 8, 11, 14... the loading scene
+    // offers the starter pack first, which is declined.
+    static std::string Jump(const std::string& entry, bool offer) {
+        std::string script = R"({"idle":true})"
+                             "\n"
+                             R"({"tap":"Open debug"})"
+                             "\n"
+                             R"({"tap":")" +
+                             entry +
+                             R"("})"
+                             "\n"
+                             R"({"idle":true})"
+                             "\n";
+        if (offer) script += R"({"tap":"No thanks"})" "\n" R"({"idle":true})" "\n";
+        return script;
+    }
+    static const Json* WorldItem(const Json& screen, const std::string& name) {
+        for (const Json& item : screen["world"]) {
+            if (item["name"] == name) return &item;
+        }
+        return nullptr;
+    }
+    static bool PanelOpen(const Json& screen, const std::string& panel) {
+        for (const Json& group : screen["groups"]) {
+            if (group["panel"] == true && group["name"] == panel) return true;
+        }
+        return false;
+    }
+
+    testing_support::TempFolder work;
+};
+
+TEST_F(MiniGamePlayTest, FolderSortingIsPlayedByDragsAndEndsThroughTheSkip) {
+    const std::string start = Jump("11:Chapter10", true) + R"({"screen":true})" "\n";
+    const std::vector<Json> first = Play(start);
+    ASSERT_EQ(first.size(), 7u);
+    const Json& screen = first[6]["screen"];
+    ASSERT_EQ(screen["scene"], "Chapter10");
+
+    // The stacks and every dealt folder are within reach, each with its layer.
+    const Json* stack = WorldItem(screen, "Stack 2");
+    ASSERT_NE(stack, nullptr) << screen["world"].dump();
+    EXPECT_EQ((*stack)["layer"], "FolderStack");
+    std::vector<const Json*> folders;
+    std::vector<double> taken;  // screen heights of the folders on stack 2
+    for (const Json& item : screen["world"]) {
+        if (item["layer"] != "Folder") continue;
+        folders.push_back(&item);
+        if (item["path"].get<std::string>().find("/Stack 2/") != std::string::npos) {
+            taken.push_back(item["screen"][1].get<double>());
+        }
+    }
+    ASSERT_GE(folders.size(), 16u);
+
+    // A free slot of stack 2: slots are 0.128 apart, 600 pixels a unit, the centre at 3.5.
+    const double x = (*stack)["screen"][0].get<double>();
+    const double centre = (*stack)["screen"][1].get<double>();
+    double freeY = 0;
+    for (int slot = 0; slot < 8 && freeY == 0; ++slot) {
+        const double y = centre + (3.5 - slot) * 0.128 * 600;
+        bool occupied = false;
+        for (double t : taken) occupied = occupied || std::abs(t - y) < 10;
+        if (!occupied) freeY = y;
+    }
+    ASSERT_NE(freeY, 0);
+    std::string moved;
+    for (const Json* folder : folders) {
+        if ((*folder)["path"].get<std::string>().find("/Stack 2/") == std::string::npos) {
+            moved = (*folder)["name"];
+            break;
+        }
+    }
+    const std::string drag = R"({"gesture":"drag","from":")" + moved + R"(","to":[)" +
+                             std::to_string(x) + "," + std::to_string(freeY) +
+                             R"(],"seconds":0.5})" "\n";
+    const std::vector<Json> run = Play(start + drag +
+                                       R"({"screen":true})" "\n"
+                                       R"({"wait":6})" "\n"
+                                       R"({"gesture":"tap","at":"Skip"})" "\n"
+                                       R"({"idle":true})" "\n"
+                                       R"({"screen":true})" "\n");
+    ASSERT_EQ(run.size(), 13u);
+    EXPECT_EQ(run[6], first[6]) << "the same run";
+    EXPECT_EQ(run[7]["gesture"], "drag") << run[7].dump();
+    const Json* after = WorldItem(run[8]["screen"], moved);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE((*after)["path"].get<std::string>().find("/Stack 2/"), std::string::npos)
+        << (*after).dump();
+    EXPECT_EQ(run[10]["gesture"], "tap") << run[10].dump();
+    const Json& end = run[12]["screen"];
+    EXPECT_EQ(end["scene"], "Chapter10");
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+}
+
+std::vector<std::string> Texts(const Json& screen, const std::string& group) {
+    std::vector<std::string> texts;
+    for (const Json& g : screen["groups"]) {
+        if (g["name"].get<std::string>().rfind(group, 0) != 0) continue;
+        for (const Json& item : g["items"]) {
+            if (item["kind"] == "text") texts.push_back(item["label"]);
+        }
+    }
+    return texts;
+}
+
+TEST_F(MiniGamePlayTest, TheInspectionChartClimbsWhileHeldToTheEndLine) {
+    const std::vector<Json> run = Play(Jump("13:Chapter12", false) +
+                                       R"({"screen":true})" "\n"
+                                       R"({"gesture":"press","at":[540,960]})" "\n"
+                                       R"({"gesture":"release"})" "\n"
+                                       R"({"gesture":"hold","at":[540,960],"seconds":6})" "\n"
+                                       R"({"screen":true})" "\n"
+                                       R"({"gesture":"hold","at":[540,960],"seconds":7})" "\n"
+                                       R"({"idle":true})" "\n"
+                                       R"({"screen":true})" "\n");
+    ASSERT_EQ(run.size(), 12u);
+    const Json& start = run[4]["screen"];
+    ASSERT_EQ(start["scene"], "Chapter12");
+    const auto shown = Texts(start, "ChartUI");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "$500"), shown.end()) << start.dump();
+    EXPECT_FALSE(PanelOpen(start, "LevelPanel")) << "the chart closes the head-up panels";
+
+    const auto climbing = Texts(run[8]["screen"], "ChartUI");
+    const auto money = std::find_if(climbing.begin(), climbing.end(),
+                                    [](const std::string& text) { return text.rfind("$", 0) == 0; });
+    ASSERT_NE(money, climbing.end());
+    EXPECT_GT(std::stod(money->substr(1)), 500) << *money;
+    EXPECT_EQ(money->substr(money->size() - 3, 1), ".") << "two decimals while it runs";
+
+    const Json& end = run[11]["screen"];
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+    EXPECT_TRUE(PanelOpen(end, "LevelPanel"));
+}
+
+}  // namespace
