@@ -65,6 +65,8 @@ TEST_F(MiniGamePlayTest, FolderSortingIsPlayedByDragsAndEndsThroughTheSkip) {
     ASSERT_EQ(first.size(), 7u);
     const Json& screen = first[6]["screen"];
     ASSERT_EQ(screen["scene"], "Chapter10");
+    // The closet's drawer would lie over the stacks: a game's chapter does not show it.
+    EXPECT_FALSE(PanelOpen(screen, "ClothAndHandPanel")) << screen.dump();
 
     // The stacks and every dealt folder are within reach, each with its layer.
     const Json* stack = WorldItem(screen, "Stack 2");

@@ -167,8 +167,8 @@ TEST_F(WardrobeRoadTest, DressUpsChooserClosetAndTheLookAfterARestart) {
     EXPECT_EQ(meeting["look"],
               Look("office8", "bob1", "colour_chestnut", "makeup_natural", "none"));
     EXPECT_EQ(Items(first.at("meeting done"), "GameWinsPanle").empty(), false);
-    // The last chapter of the list: the end-of-content screen, after a save point.
-    EXPECT_EQ(first.at("next chapter")["scene"], "ToBeContinued");
+    // The chapter after the meeting comes up, after a save point.
+    EXPECT_EQ(first.at("next chapter")["scene"], "Chapter10");
     // The saved look, with the necklace the meeting's Next stored.
     const Json look = Look("office8", "bob1", "colour_chestnut", "makeup_natural", "pearl");
 

@@ -226,7 +226,8 @@ TEST_F(ContentDataTest, TheRoadVisitsEveryChapterInOrderAndWrapsToTheFirst) {
         ASSERT_EQ(SceneName(), names[i]);
         if (names[i] == ContentPack::kEndOfContentScene) {
             ASSERT_EQ(i + 1, names.size()) << "the end of the available story comes last";
-            engine->Step(30);
+            ASSERT_TRUE(engine->RunUntil([&] { return Pressable("ToBeContinued/ContinueButton"); },
+                                         kMaxFrames));
             EXPECT_TRUE(Shows("To be continued..."));
             Press("ToBeContinued/ContinueButton");
         } else {

@@ -12,6 +12,7 @@
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "shell/base/chapter/ChapterStage.h"
 #include "shell/base/chapter/SceneLoadingScript.h"
+#include "wardrobe/ShowClothAndHandPanel.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ void RegisterMiniGames(ChapterHandlers& handlers, const std::filesystem::path& d
     for (const auto& [name, build] : kGames) {
         handlers.AddGame(std::string(name), {"Play"}, [build, &dataDir](ChapterStage& stage) {
             const engine::Handle<ChapterStage> chapter = &stage;
+            // The closet's drawer and tabs would lie over the game's field and take its touches.
+            engine::GameObject::Create("ClosetHidden")->AddComponent<ShowClothAndHandPanel>()->isHide =
+                true;
             build({[chapter] {
                        if (chapter) chapter->script().GameWins();
                    },
