@@ -24,7 +24,6 @@ using engine::Vector2;
 
 constexpr Color kWall{0.96f, 0.93f, 0.88f, 1};
 constexpr Color kPanel{1, 0.98f, 0.92f, 1};
-constexpr Color kBadge{1, 0.9f, 0.5f, 1};
 constexpr float kAreaTop = 560;
 constexpr float kAreaStep = 330;
 constexpr float kGoodsStep = 250;

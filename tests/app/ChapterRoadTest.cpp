@@ -20,7 +20,6 @@ using app_testing::Shows;
 using app_testing::Traced;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kContinue = app_testing::kContinue;
 constexpr const char* kCollect = "Overlay/GameWinsPanle/ContinueButton";
 constexpr const char* kWatchForFive = "Overlay/GameWinsPanle/ADButton";
 
