@@ -39,19 +39,24 @@ void CaptionPage(ChapterStage&, const std::string& title, const std::vector<std:
 
 void RegisterMiniGames(ChapterHandlers& handlers, const std::filesystem::path& dataDir) {
     handlers.AddPageStyle("caption", &CaptionPage);
-    for (const auto& [name, build] : kGames) {
-        handlers.AddGame(std::string(name), {"Play"}, [build, &dataDir](ChapterStage& stage) {
-            const engine::Handle<ChapterStage> chapter = &stage;
-            // The closet's drawer and tabs would lie over the game's field and take its touches.
-            engine::GameObject::Create("ClosetHidden")->AddComponent<ShowClothAndHandPanel>()->isHide =
-                true;
-            build({[chapter] {
-                       if (chapter) chapter->script().GameWins();
-                   },
-                   [&stage](const std::string& operation, std::function<void()> run) {
-                       stage.Bind(operation, [run = std::move(run)](const engine::SignalArgument&) { run(); });
-                   },
-                   dataDir});
-        });
+    for (const auto& game : kGames) {
+        handlers.AddGame(
+            std::string(game.first), {"Play"},
+            [build = game.second, &dataDir](ChapterStage& stage) {
+                const engine::Handle<ChapterStage> chapter = &stage;
+                // The closet's drawer and tabs would lie over the game's field and take its
+                // touches.
+                engine::GameObject::Create("ClosetHidden")
+                    ->AddComponent<ShowClothAndHandPanel>()
+                    ->isHide = true;
+                build({[chapter] {
+                           if (chapter) chapter->script().GameWins();
+                       },
+                       [&stage](const std::string& operation, std::function<void()> run) {
+                           stage.Bind(operation, [run = std::move(run)](
+                                                     const engine::SignalArgument&) { run(); });
+                       },
+                       dataDir});
+            });
     }
 }
