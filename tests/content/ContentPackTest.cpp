@@ -133,6 +133,7 @@ TEST_F(ContentPackTest, OnAThaiPhoneThePageAndThePanelsSpeakThaiInTheThaiFont) {
     EXPECT_EQ(text->text, "บทที่ 1: รถไฟกลางคืน");
     ASSERT_NE(text->font, nullptr);
     EXPECT_EQ(text->font->name, "Thai");
+    EXPECT_TRUE(Shows("ด่าน 1")) << "the level label's caption\n" << ScreenReader::Describe();
 }
 
 // The developer panel offers the languages of the language table, each one the content's
