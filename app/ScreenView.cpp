@@ -91,7 +91,7 @@ std::string Fixed(double value, int decimals) {
 std::string ButtonCaption(const engine::ScreenItem& item) {
     if (!item.label.empty()) return "\"" + item.label + "\"";
     const auto names = Names(item.path);
-    return names.empty() ? std::string() : "(" + std::string(names.back()) + ")";
+    return names.empty() ? std::string() : '(' + std::string(names.back()) + ")";
 }
 
 }  // namespace
@@ -268,7 +268,7 @@ std::string ScreenView::ToText() const {
             if (item.selected) line += " (selected)";
             std::string mark = "    ";
             if (entry.number > 0)
-                mark = "[" + std::to_string(entry.number) + "] ";
+                mark = '[' + std::to_string(entry.number) + "] ";
             else if (const std::string refusal = Refusal(item); !refusal.empty())
                 line += " (" + refusal + ")";
             out += "  " + mark + line + "\n";

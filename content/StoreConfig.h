@@ -11,6 +11,6 @@
 struct StoreConfig {
     std::vector<engine::ProductDefinition> products;
 
-    // Empty, with each problem logged by its place in the file, when it cannot be used.
+    // Empty, with the problem logged by the file and its place in it, when it cannot be used.
     static std::optional<StoreConfig> Load(const std::filesystem::path& file);
 };

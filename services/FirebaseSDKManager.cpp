@@ -86,5 +86,5 @@ void FirebaseSDKManager::OnAdRevenuePaid(const std::string& adUnitId,
 }
 
 void FirebaseSDKManager::ShowDebugText(std::string_view message) {
-    if (engine::Text* label = showDebugText.Get()) label->text = "\n" + std::string(message);
+    if (engine::Text* label = showDebugText.Get()) label->text = '\n' + std::string(message);
 }

@@ -10,7 +10,9 @@ struct Row {
     const char* code;
 };
 
+// English first: it is also the language of every device language not listed.
 constexpr std::array kRows{
+    Row{engine::SystemLanguage::English, "English", "en"},
     Row{engine::SystemLanguage::French, "French", "fr"},
     Row{engine::SystemLanguage::German, "German", "de"},
     Row{engine::SystemLanguage::Indonesian, "Indonesian", "id"},
@@ -26,12 +28,17 @@ constexpr std::array kRows{
     Row{engine::SystemLanguage::ChineseTraditional, "Chinese (Traditional)", "zh-Hant"},
 };
 
+constexpr auto kLanguages = [] {
+    std::array<engine::SystemLanguage, kRows.size()> languages{};
+    for (std::size_t i = 0; i < kRows.size(); ++i) languages[i] = kRows[i].language;
+    return languages;
+}();
+
 const Row& Lookup(engine::SystemLanguage language) {
-    static constexpr Row kEnglish{engine::SystemLanguage::English, "English", "en"};
     for (const Row& row : kRows) {
         if (row.language == language) return row;
     }
-    return kEnglish;
+    return kRows.front();
 }
 
 }  // namespace
@@ -44,6 +51,10 @@ std::string LocalisationLanguage(engine::SystemLanguage language) {
 
 std::string ConversationCode(engine::SystemLanguage language) {
     return Lookup(language).code;
+}
+
+std::span<const engine::SystemLanguage> Languages() {
+    return kLanguages;
 }
 
 }  // namespace LanguageTable

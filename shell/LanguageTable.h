@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/platform/Device.h"
@@ -10,5 +11,7 @@ namespace LanguageTable {
 
 std::string LocalisationLanguage(engine::SystemLanguage language);
 std::string ConversationCode(engine::SystemLanguage language);
+// The languages of the table, English first (what the developer panel offers).
+std::span<const engine::SystemLanguage> Languages();
 
 }  // namespace LanguageTable

@@ -106,7 +106,7 @@ void GameWinsPanle::Show() {
     if (levelText) {
         levelText->text = Term("Level") + std::to_string(game.level) + "\n" + Term("Complete");
     }
-    if (plusManeyText) plusManeyText->text = "+" + std::to_string(kReward);
+    if (plusManeyText) plusManeyText->text = '+' + std::to_string(kReward);
     ShowButton();
 
     const bool rewardedLevel = game.level % kRewardedMultiple == 0;

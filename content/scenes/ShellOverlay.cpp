@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "minigames/renovation/GoRenovationPanel.h"
+#include "shell/LanguageTable.h"
 #include "shell/VolumePanel.h"
 #include "shell/base/guide/GuideMaskPanel.h"
 #include "shell/base/ui/UIManager.h"
@@ -62,24 +63,6 @@ constexpr Vector2 kPopupSize{960, 1300};
 constexpr Vector2 kPopupButtonSize{500, 140};
 constexpr Color kHeadUpColor{1, 1, 1, 0.9f};
 constexpr Color kPopupColor{1, 0.97f, 0.93f, 1};
-
-// The languages the developer panel offers; its options are their system-language names.
-constexpr engine::SystemLanguage kLanguages[] = {
-    engine::SystemLanguage::English,
-    engine::SystemLanguage::French,
-    engine::SystemLanguage::German,
-    engine::SystemLanguage::Indonesian,
-    engine::SystemLanguage::Italian,
-    engine::SystemLanguage::Japanese,
-    engine::SystemLanguage::Korean,
-    engine::SystemLanguage::Portuguese,
-    engine::SystemLanguage::Russian,
-    engine::SystemLanguage::Spanish,
-    engine::SystemLanguage::Thai,
-    engine::SystemLanguage::Vietnamese,
-    engine::SystemLanguage::ChineseSimplified,
-    engine::SystemLanguage::ChineseTraditional,
-};
 
 GameObject* PanelObject(GameObject* root, UIName name, Vector2 position, Vector2 size,
                         Color color) {
@@ -330,7 +313,7 @@ void AddDebugPanel(const ContentPack& pack, GameObject* root) {
     caption->raycastTarget = false;
     dropdown->captionText = caption;
     std::vector<std::string> options;
-    for (engine::SystemLanguage language : kLanguages) {
+    for (engine::SystemLanguage language : LanguageTable::Languages()) {
         options.emplace_back(engine::SystemLanguageName(language));
     }
     dropdown->AddOptions(options);

@@ -37,7 +37,7 @@ namespace {
 using Value = JsonDocument::Value;
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return '"' + std::string(text) + '"';
 }
 
 std::string ConversationName(const Conversation& conversation) {

@@ -82,7 +82,7 @@ DialogueUI* DialogueManager::CurrentDialogueUI() {
 bool DialogueManager::StartConversation(std::string_view title, Transform* actor,
                                         Transform* conversant, std::optional<int> startEntryId) {
     System& system = TheSystem();
-    const std::string quoted = "\"" + std::string(title) + "\"";
+    const std::string quoted = '"' + std::string(title) + '"';
     if (!system.database) {
         Debug::LogError("No conversation database is loaded; cannot start " + quoted);
         return false;

@@ -94,7 +94,7 @@ bool Files::WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes)
         return false;
     }
     const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (folder / ('.' + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         Fail("write", path, LastError());

@@ -328,24 +328,28 @@ TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChap
 }
 
 // The sample content in three languages of the table: the chapter's page, with the heroine's
-// one name.
+// one name, and the head-up level label's caption.
 TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
     struct Case {
         const char* language;
         std::vector<std::string> page;
+        const char* levelCaption;
     };
     const Case cases[] = {
         {"English",
          {"Chapter 1: The Night Train",
           "Lirae arrives in the city with one suitcase and a borrowed coat.",
-          "A stranger on the platform asks if she is lost."}},
+          "A stranger on the platform asks if she is lost."},
+         "LEVEL 1"},
         {"French",
          {"Chapitre 1 : Le train de nuit",
           "Lirae arrive en ville avec une seule valise et un manteau emprunté.",
-          "Sur le quai, un inconnu lui demande si elle est perdue."}},
+          "Sur le quai, un inconnu lui demande si elle est perdue."},
+         "NIVEAU 1"},
         {"Thai",
          {"บทที่ 1: รถไฟกลางคืน", "ลิเร มาถึงเมืองพร้อมกระเป๋าเดินทางใบเดียวและเสื้อโค้ตที่ยืมมา",
-          "คนแปลกหน้าบนชานชาลาถามว่าเธอหลงทางหรือเปล่า"}},
+          "คนแปลกหน้าบนชานชาลาถามว่าเธอหลงทางหรือเปล่า"},
+         "ด่าน 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -358,6 +362,7 @@ TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const Json screen = Json::parse(run.Lines().at(script.Line("page")))["screen"];
         EXPECT_EQ(Labels(screen, "Page"), c.page);
+        EXPECT_EQ(Labels(screen, "LevelPanel"), std::vector<std::string>{c.levelCaption});
     }
 }
 

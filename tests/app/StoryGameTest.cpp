@@ -149,12 +149,17 @@ TEST_F(StoryGameTest, ExitCodes) {
     const auto badContent = work.Path() / "bad-content";
     std::filesystem::copy(STORY_CONTENT_DIR, badContent, std::filesystem::copy_options::recursive);
     std::ofstream(badContent / "chapters.json", std::ios::trunc) << "{";
+    const auto badStore = work.Path() / "bad-store";
+    std::filesystem::copy(STORY_CONTENT_DIR, badStore, std::filesystem::copy_options::recursive);
+    std::ofstream(badStore / "store.json", std::ios::trunc) << R"({"products":[{"name":"A"}]})";
+    const std::string storeProblem = (badStore / "store.json").string() + ": products[0]";
     const Case cases[] = {
         {{"--save", saveDir, "--frobnicate"}, 2, "unknown option --frobnicate"},
         {{"--save", aFile.string()}, 2, "a-file cannot be used: it is not a folder"},
         {{"--save", (aFile / "save").string()}, 2, "cannot be made"},
         {{"--save", saveDir, "--script", work.Path().string()}, 2, "cannot be read"},
         {{"--save", saveDir, "--content", badContent.string()}, 1, "chapters.json"},
+        {{"--save", saveDir, "--content", badStore.string()}, 1, storeProblem.c_str()},
         {{"--save"}, 2, "--save needs a value"},
         {{"--save", saveDir, "--script", (work.Path() / "missing.jsonl").string()},
          2,

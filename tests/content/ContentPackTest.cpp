@@ -15,10 +15,12 @@
 #include "engine/localization/LocalizationTable.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/ScreenReader.h"
 #include "engine/ui/Text.h"
 #include "minigames/renovation/GoRenovationPanel.h"
 #include "shell/GameManager.h"
+#include "shell/LanguageTable.h"
 #include "shell/VolumePanel.h"
 #include "shell/base/GameFlow.h"
 #include "shell/base/chapter/ChapterHandlers.h"
@@ -26,6 +28,7 @@
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
 #include "shell/base/ui/UIName.h"
+#include "shell/debug/DebugPanel.h"
 #include "shell/scenes/LoadingScene.h"
 #include "shell/scenes/StartLoadingPanel.h"
 #include "story/GameWinsPanle.h"
@@ -130,6 +133,27 @@ TEST_F(ContentPackTest, OnAThaiPhoneThePageAndThePanelsSpeakThaiInTheThaiFont) {
     EXPECT_EQ(text->text, "บทที่ 1: รถไฟกลางคืน");
     ASSERT_NE(text->font, nullptr);
     EXPECT_EQ(text->font->name, "Thai");
+    EXPECT_TRUE(Shows("ด่าน 1")) << "the level label's caption\n" << ScreenReader::Describe();
+}
+
+// The developer panel offers the languages of the language table, each one the content's
+// localisation table ships (else choosing it would leave the texts in another language).
+TEST_F(ContentPackTest, TheDeveloperPanelOffersTheLanguagesOfTheTableAndTheContentHasThemAll) {
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(BootTo("Chapter1"));
+    ASSERT_TRUE(DebugPanel::I && DebugPanel::I->lDropdown);
+    std::vector<std::string> offered;
+    for (const engine::DropdownOption& option : DebugPanel::I->lDropdown->options)
+        offered.push_back(option.text);
+    std::vector<std::string> table;
+    for (engine::SystemLanguage language : LanguageTable::Languages()) {
+        table.emplace_back(engine::SystemLanguageName(language));
+        EXPECT_TRUE(engine::LocalizationTable::HasLanguage(
+            LanguageTable::LocalisationLanguage(language)))
+            << table.back();
+    }
+    EXPECT_EQ(offered, table);
+    EXPECT_EQ(table.front(), "English");
 }
 
 TEST_F(ContentPackTest, EveryPanelOfUINameIsListedWithTheManagerUnderItsExactName) {

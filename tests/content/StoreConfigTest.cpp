@@ -25,32 +25,63 @@ TEST(StoreConfigTest, ThePackSellsEveryCatalogueProductOnBothStores) {
     }
 }
 
-TEST(StoreConfigTest, ProblemsAreNamedByTheirPlaceInTheFile) {
+// A product written once, with one setting replaced or added ("" leaves it as it is).
+std::string StoreText(const std::string& second = "") {
+    const std::string product =
+        R"({"name":"A","type":"Consumable","storeIds":{"GooglePlay":"a"},"price":1,)"
+        R"("currency":"USD","priceText":"$1"})";
+    return R"({"products":[)" + product + (second.empty() ? "" : "," + second) + "]}";
+}
+
+TEST(StoreConfigTest, ProblemsAreNamedByTheFileAndTheirPlaceInIt) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* problem;
     };
     const Case cases[] = {
-        {"[]", "products: the file needs an object with an array \"products\""},
+        {"[]", "root: expected an object"},
+        {R"({"products":[)", "not valid JSON at line 1, column 14"},
         {R"({"products":[{"name":"A","type":"Owned","storeIds":{"GooglePlay":"a"},"price":1,)"
          R"("currency":"USD","priceText":"$1"}]})",
-         "products[0].type: is neither"},
+         "products[0].type: is neither \"Consumable\" nor \"NonConsumable\""},
         {R"({"products":[{"name":"A","type":"Consumable","storeIds":{"GooglePlay":7},"price":1,)"
          R"("currency":"USD","priceText":"$1"}]})",
-         "products[0].storeIds.GooglePlay: needs a text"},
+         "products[0].storeIds.GooglePlay: expected a string"},
+        {R"({"products":[{"name":"A","type":"Consumable","storeIds":{},"price":1,)"
+         R"("currency":"USD","priceText":"$1"}]})",
+         "products[0].storeIds: needs an object of store names to identifiers"},
         {R"({"products":[{"name":"A","type":"Consumable","storeIds":{"GooglePlay":"a"},"price":-1,)"
-         R"("currency":"USD","priceText":"$1","colour":"red"}]})",
-         "products[0].colour: is not a product setting"},
+         R"("currency":"USD","priceText":"$1"}]})",
+         "products[0].price: must be 0 or more"},
+        {StoreText(R"({"name":"B","type":"Consumable","storeIds":{"GooglePlay":"b"},"price":1,)"
+                   R"("currency":"USD","priceText":"$1","colour":"red"})"),
+         "products[1]: unknown key 'colour'"},
+        {StoreText(R"({"name":"B","type":"Consumable","storeIds":{"GooglePlay":"b"},"price":1,)"
+                   R"("currency":"USD"})"),
+         "products[1].priceText: missing"},
+        {StoreText(R"({"name":"A","type":"Consumable","storeIds":{"GooglePlay":"b"},"price":1,)"
+                   R"("currency":"USD","priceText":""})"),
+         "products[1].priceText: must not be empty"},
+        {StoreText(R"({"name":"A","type":"Consumable","storeIds":{"GooglePlay":"b"},"price":1,)"
+                   R"("currency":"USD","priceText":"$1"})"),
+         "products[1].name: repeats A"},
     };
     testing_support::TempFolder folder;
+    const auto file = folder / "store.json";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
-        ASSERT_TRUE(engine::Files::WriteAllText(folder / "store.json", c.text));
+        ASSERT_TRUE(engine::Files::WriteAllText(file, c.text));
         engine::LogCapture log;
-        EXPECT_FALSE(StoreConfig::Load(folder / "store.json"));
+        EXPECT_FALSE(StoreConfig::Load(file));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                                 (folder / "store.json").string() + ": " + c.problem));
+                                 "Store configuration " + file.string() + ": " + c.problem));
     }
+    ASSERT_TRUE(engine::Files::WriteAllText(file, StoreText()));
+    const auto one = StoreConfig::Load(file);
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->products.size(), 1u);
+    EXPECT_EQ(one->products[0].StoreId("GooglePlay"), "a");
+    EXPECT_EQ(one->products[0].localizedPriceString, "$1");
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ TEST(Hook, FailingIsolatedListenerIsRemovedAndTheOthersRunOn) {
     }
     engine::Hook<int> hook;
     std::string calls;
-    hook.Add([&](int value) { calls += "a" + std::to_string(value); });
+    hook.Add([&](int value) { calls += 'a' + std::to_string(value); });
     hook.AddIsolated(owner, [&](int) {
         calls += "!";
         throw std::runtime_error("the screen's label is gone");
     });
-    hook.AddIsolated(owner, [&](int value) { calls += "c" + std::to_string(value); });
+    hook.AddIsolated(owner, [&](int value) { calls += 'c' + std::to_string(value); });
 
     engine::LogCapture log;
     EXPECT_NO_THROW(hook.Raise(1));
