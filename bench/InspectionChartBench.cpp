@@ -24,7 +24,8 @@ void BM_InspectionChartFrameWithTwoThousandSegments(benchmark::State& state) {
                                    [&play](const std::string&, std::function<void()> run) {
                                        play = std::move(run);
                                    },
-                                   ContentPack::DefaultDataDir()});
+                                   ContentPack::DefaultDataDir(),
+                                   {}});
     }
     engine.Step();
     auto* mover = engine->FindObjectOfType<InspectionResults_Move>();

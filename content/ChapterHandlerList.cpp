@@ -18,7 +18,7 @@
 void RegisterChapterHandlers(ChapterHandlers& handlers, const ContentPack& pack) {
     RegisterShellSceneEvents(handlers);
     RegisterWardrobeHandlers(handlers, pack);
-    RegisterMiniGames(handlers, pack.DataDir());
+    RegisterMiniGames(handlers, pack);
     handlers.AddPageStyle(ChapterPage::kDefaultStyle, &BuildPaperPage);
     RegisterDogAdoption(handlers);
     handlers.AddSideTrip(ContentPack::kDogCareScene, [&pack] {

@@ -1,8 +1,11 @@
 #include "content/WardrobeHandlers.h"
 
+#include <utility>
+
 #include "content/ContentPack.h"
 #include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/DressUpGames.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -39,7 +42,10 @@ void WakeOnShowPanel(ChapterStage& stage, engine::GameObject* root) {
                });
 }
 
-void BuildDressUp(ChapterStage& stage, const ContentPack& pack) {
+}  // namespace
+
+ChangeClothesShow* BuildDressUpMoment(ChapterStage& stage, const ContentPack& pack,
+                                      std::function<void()> closed) {
     const ChangeClothesData* moment =
         pack.DressUps() ? pack.DressUps()->Find(stage.scene()) : nullptr;
     auto* object = engine::GameObject::Create("DressUpMoment");
@@ -48,22 +54,24 @@ void BuildDressUp(ChapterStage& stage, const ContentPack& pack) {
     show->_player = Heroine(stage);
     auto* fx = engine::GameObject::Create("OutfitFX", &object->transform());
     show->outfitFX = fx->AddComponent<engine::ParticleSystem>();
-    show->ClosePanelEvent.Add(
-        show, [stage = engine::Handle<ChapterStage>(&stage)] { StartConversation(stage); });
-    // A moment that gives hairstyles reveals the closet's hairstyle tab from this scene on.
-    const bool hairstyles = moment != nullptr && !moment->HaircutIndexArray.empty();
-    object->AddComponent<ShowClothAndHandPanel>()->isStartShowHair = hairstyles;
-    stage.Bind(kShowPanel,
-               [show = engine::Handle<ChangeClothesShow>(show)](const engine::SignalArgument&) {
-                   if (show) show->ShowPanel();
-               });
+    show->ClosePanelEvent.Add(show, std::move(closed));
+    // A moment that gives hairstyles reveals the closet's hairstyle tab from this scene on, on
+    // the scene's one closet marker (a mini-game's, which keeps the closet away, when it has one).
+    auto* closet = engine::Engine::Current().FindObjectOfType<ShowClothAndHandPanel>();
+    if (closet == nullptr) closet = object->AddComponent<ShowClothAndHandPanel>();
+    if (moment != nullptr && !moment->HaircutIndexArray.empty()) closet->isStartShowHair = true;
+    return show;
 }
 
-}  // namespace
-
 void RegisterWardrobeHandlers(ChapterHandlers& handlers, const ContentPack& pack) {
-    handlers.AddGame("DressUp", {kShowPanel},
-                     [&pack](ChapterStage& stage) { BuildDressUp(stage, pack); });
+    handlers.AddGame("DressUp", {kShowPanel}, [&pack](ChapterStage& stage) {
+        const engine::Handle<ChapterStage> chapter = &stage;
+        auto* show = BuildDressUpMoment(stage, pack, [chapter] { StartConversation(chapter); });
+        stage.Bind(kShowPanel,
+                   [show = engine::Handle<ChangeClothesShow>(show)](const engine::SignalArgument&) {
+                       if (show) show->ShowPanel();
+                   });
+    });
     handlers.AddGame("InterviewDress", {kShowPanel}, [&pack](ChapterStage& stage) {
         auto* panel = DressUpGames::BuildInterviewDress(
             pack.Wardrobe(),

@@ -309,9 +309,7 @@ TEST_F(ChapterRoadTest, TheStarterPackAtLevel8BoughtOrDeclined) {
 // chapter with the level-complete panel.
 TEST_F(ChapterRoadTest, TheEndOfContentScreenShowsItsLinksAndContinueEndsTheChapter) {
     Script script;
-    script.Tap("Open debug");
-    script.Tap("14:ToBeContinued");
-    script.Tap("Overlay/StarterPackPanel/NoThanksButton");  // level 14 offers the pack too
+    script.JumpTo("ToBeContinued");
     script.Screen("end");
     script.Tap("ToBeContinued/ContinueButton");
     script.Screen("continued");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -161,6 +162,83 @@ TEST_F(MiniGamePlayTest, TheInspectionChartClimbsWhileHeldToTheEndLine) {
     const Json& end = run[11]["screen"];
     EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
     EXPECT_TRUE(PanelOpen(end, "LevelPanel"));
+}
+
+std::size_t Count(const std::vector<std::string>& labels, const std::string& label) {
+    return static_cast<std::size_t>(std::count(labels.begin(), labels.end(), label));
+}
+
+TEST_F(MiniGamePlayTest, TheMakeupIsTappedSpotBySpotThenTheChooserDressesHerToTheChapterEnd) {
+    app_testing::Script script;
+    script.JumpTo("Chapter15");
+    script.Screen("choice");
+    script.Tap("Do her makeup");
+    script.Screen("face");
+    for (const char* spot : {"Hair", "Chin", "Left cheek", "Forehead", "Right cheek"}) {
+        script.Add({{"gesture", "tap"}, {"at", spot}});
+        script.Screen(spot, false);
+    }
+    script.Screen("chooser");
+    // The makeup for an advertisement (settling plays it to its end), no necklace.
+    script.Tap("Overlay/ChangeClothesPanel/MakeupPanel/Slot1");
+    script.Tap("Overlay/ChangeClothesPanel/MakeupPanel/NextButton");
+    script.Tap("Overlay/ChangeClothesPanel/NecklacePanel/NextButton");
+    script.Screen("end");
+    const std::vector<Json> run = Play(script.Text());
+    ASSERT_EQ(run.size(), script.Size());
+    const auto screen = [&](const std::string& mark) -> const Json& {
+        return run.at(script.Line(mark))["screen"];
+    };
+
+    const Json& choice = screen("choice");
+    ASSERT_EQ(choice["scene"], "Chapter15");
+    EXPECT_EQ(app_testing::Labels(choice, "MakeupChoice"),
+              (std::vector<std::string>{"Let her cry", "Do her makeup"}));
+    // Through the face camera, 2637.6 pixels per unit over its distance of 0.5 to the face.
+    const Json& face = screen("face");
+    struct Spot {
+        const char* name;
+        double x, y;
+        const char* layer;
+    };
+    for (const Spot& spot :
+         {Spot{"Left cheek", 223, 854, "Face"}, Spot{"Right cheek", 857, 854, "Face"},
+          Spot{"Forehead", 540, 1382, "Face"}, Spot{"Chin", 540, 432, "Face"},
+          Spot{"Hair", 972, 1535, "Hair"}}) {
+        SCOPED_TRACE(spot.name);
+        const Json* item = WorldItem(face, spot.name);
+        ASSERT_NE(item, nullptr) << face["world"].dump();
+        EXPECT_EQ((*item)["layer"], spot.layer);
+        EXPECT_EQ((*item)["screen"], Json::array({spot.x, spot.y}));
+    }
+    const auto tips = [&](const std::string& mark) {
+        return app_testing::Labels(screen(mark), "MakeupTips");
+    };
+    EXPECT_EQ(Count(tips("face"), "makeup_tip"), 4u);
+    EXPECT_EQ(Count(tips("face"), "hand_point"), 1u);
+    // The hair covers no spot and keeps the hand; the first face tap takes it.
+    EXPECT_EQ(WorldItem(screen("Hair"), "Hair"), nullptr);
+    EXPECT_EQ(Count(tips("Hair"), "makeup_tip"), 4u);
+    EXPECT_EQ(Count(tips("Hair"), "hand_point"), 1u);
+    EXPECT_EQ(Count(tips("Chin"), "makeup_tip"), 3u);
+    EXPECT_EQ(Count(tips("Chin"), "hand_point"), 0u);
+    EXPECT_EQ(WorldItem(screen("Chin"), "Chin"), nullptr);
+    EXPECT_NE(WorldItem(screen("Chin"), "Left cheek"), nullptr);
+    EXPECT_FALSE(PanelOpen(screen("Forehead"), "ChangeClothesPanel")) << "one spot left";
+
+    const Json& chooser = screen("chooser");
+    EXPECT_TRUE(chooser["world"].empty()) << chooser["world"].dump();
+    ASSERT_TRUE(PanelOpen(chooser, "ChangeClothesPanel")) << chooser.dump();
+    const auto slots = app_testing::Labels(chooser, "ChangeClothesPanel");
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots.front(), "Makeup");
+
+    const Json& end = screen("end");
+    EXPECT_EQ(end["scene"], "Chapter15");
+    EXPECT_EQ(end["look"]["makeup"], "makeup_smoky");
+    EXPECT_EQ(end["counters"]["crowns"], 1) << "the advertisement's crown";
+    EXPECT_FALSE(PanelOpen(end, "ChangeClothesPanel"));
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "shell/scenes/LoadingScene.h"
 #include "support/TempFolder.h"
 
 // Writing a script of the executable and reading its answers.
@@ -17,6 +19,26 @@ namespace app_testing {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kContinue = "Dialogue UI/Panels/Subtitle Panel/Continue Button";
+
+// A scene of the sample content's chapter list as the developer panel offers it: its entry
+// ("16:Chapter15") and the level a jump there sets. None when the list has no such scene.
+struct ChapterEntry {
+    std::string label;
+    int level = 0;
+};
+inline ChapterEntry EntryOf(const std::string& scene) {
+    std::ifstream file(std::string(STORY_CONTENT_DIR) + "/scene_names.json");
+    const Json names = Json::parse(file)["sceneNames"];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != scene) continue;
+        const int level = static_cast<int>(i) + 1;
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d:", level);
+        return {number + scene, level};
+    }
+    ADD_FAILURE() << "no chapter " << scene << " in the sample content";
+    return {};
+}
 
 // A script of the executable, one command a line; `Mark` names the answer of the next line.
 class Script {
@@ -29,6 +51,16 @@ public:
     }
     void Continue(int lines) {
         for (int i = 0; i < lines; ++i) Tap(kContinue);
+    }
+    // To that chapter through the developer panel; on levels 8, 11, 14... the loading scene
+    // offers the starter pack first, which is declined.
+    void JumpTo(const std::string& scene) {
+        const ChapterEntry entry = EntryOf(scene);
+        Tap("Open debug");
+        Tap(entry.label);
+        if (LoadingScene::IsStarterPackLevel(entry.level)) {
+            Tap("Overlay/StarterPackPanel/NoThanksButton");
+        }
     }
     void Mark(const std::string& name) { marks_.push_back({name, lines_.size()}); }
     // Once the game waits for the player; `settle` false: at once.

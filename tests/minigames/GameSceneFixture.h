@@ -24,14 +24,21 @@ class GameSceneFixture : public testing::Test {
 protected:
     using Builder = bool (*)(const MiniGameSite&);
 
-    explicit GameSceneFixture(Builder build, std::uint32_t seed = engine::Random::kDefaultSeed) {
+    // `scene` builds what the chapter holds before the game (such as the heroine).
+    explicit GameSceneFixture(Builder build, std::uint32_t seed = engine::Random::kDefaultSeed,
+                              const std::function<void()>& scene = {}) {
         engine::Random::InitState(seed);
         engine::Engine::BuildScope scope(*engine_);
+        if (scene) scene();
         built_ = build({[this] { ++wins_; },
                         [this](const std::string& name, std::function<void()> run) {
                             operations_[name] = std::move(run);
                         },
-                        ContentPack::DefaultDataDir()});
+                        ContentPack::DefaultDataDir(),
+                        [this](std::function<void()> closed) -> MiniGameSite::Open {
+                            dressUpClosed_ = std::move(closed);
+                            return [this] { ++dressUpsOpened_; };
+                        }});
     }
 
     // What the chapter's timeline would run by that name.
@@ -75,6 +82,9 @@ protected:
     bool built_ = false;
     // How often the game ended the chapter.
     int wins_ = 0;
+    // The chapter's dress-up moment: how often the game opened it, and what ends it.
+    int dressUpsOpened_ = 0;
+    std::function<void()> dressUpClosed_;
 };
 
 }  // namespace minigame_testing

@@ -15,7 +15,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/world/CameraBrain.h"
-#include "engine/world/VirtualCamera.h"
 #include "minigames/arrangehouse/ArrangeHouse_Main.h"
 
 namespace {
@@ -170,19 +169,6 @@ ArrangeHouse_GoodsBase* MakeGoods(const Goods& goods, const HouseConfig& config,
     return item;
 }
 
-engine::GameObject* AreaCamera(const std::string& name, const GameSceneKit::CameraPose& pose, int priority,
-                               engine::Transform& room) {
-    auto* object = engine::GameObject::Create(name, &room);
-    object->transform().SetPosition(pose.position);
-    object->transform().SetRotation(engine::Quaternion::Euler(pose.rotation));
-    auto* camera = object->AddComponent<engine::VirtualCamera>();
-    camera->priority = priority;
-    camera->lens.orthographic = pose.orthographic;
-    camera->lens.orthographicSize = pose.orthographicSize;
-    camera->lens.fieldOfView = pose.fieldOfView;
-    return object;
-}
-
 }  // namespace
 
 bool BuildArrangeHouseScene(const MiniGameSite& site) {
@@ -204,13 +190,13 @@ bool BuildArrangeHouseScene(const MiniGameSite& site) {
     main->mainCamera = view;
     engine::Transform& room = game->transform();
     // The whole room, under every area's close-up.
-    AreaCamera("Room camera", config.camera, 1, room);
+    GameSceneKit::CameraObject("Room camera", config.camera, 1, &room);
 
     for (std::size_t i = 0; i < config.areas.size(); ++i) {
         const Area& area = config.areas[i];
         auto* object = engine::GameObject::Create(area.name, &room);
         auto* click = object->AddComponent<ArrangeHouse_Click>();
-        click->playCamera = AreaCamera(area.name + " camera", area.camera, 10, room);
+        click->playCamera = GameSceneKit::CameraObject(area.name + " camera", area.camera, 10, &room);
         for (const Goods& goods : area.goods) click->goodsArray.emplace_back(MakeGoods(goods, config, room));
         for (Kind kind : area.icons) {
             click->goodsDatas.push_back({kind, engine::Sprite::Named(std::string(KindName(kind)))});

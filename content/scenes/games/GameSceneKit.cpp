@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/world/VirtualCamera.h"
 
 namespace GameSceneKit {
 
@@ -63,16 +64,34 @@ engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, eng
     return box;
 }
 
-engine::PlayableDirector* ClosingTimeline(const std::string& name, std::function<void()> gameWins,
-                                          double seconds) {
-    constexpr const char* kEnd = "GameWins";
+engine::GameObject* CameraObject(const std::string& name, const CameraPose& pose, int priority,
+                                 engine::Transform* parent) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->transform().SetPosition(pose.position);
+    object->transform().SetRotation(engine::Quaternion::Euler(pose.rotation));
+    auto* camera = object->AddComponent<engine::VirtualCamera>();
+    camera->priority = priority;
+    camera->lens.orthographic = pose.orthographic;
+    camera->lens.orthographicSize = pose.orthographicSize;
+    camera->lens.fieldOfView = pose.fieldOfView;
+    return object;
+}
+
+engine::PlayableDirector* Timeline(const std::string& name, double seconds,
+                                   std::function<void()> atEnd) {
+    constexpr const char* kEnd = "End";
     auto* director = engine::GameObject::Create(name)->AddComponent<engine::PlayableDirector>();
     auto timeline = std::make_shared<engine::TimelineAsset>(name, seconds);
     timeline->AddSignal(seconds, kEnd);
     director->SetPlayableAsset(timeline);
     director->wrapMode = engine::DirectorWrapMode::Hold;
-    director->BindSignal(kEnd, std::move(gameWins), director);
+    director->BindSignal(kEnd, std::move(atEnd), director);
     return director;
+}
+
+engine::PlayableDirector* ClosingTimeline(const std::string& name, std::function<void()> gameWins,
+                                          double seconds) {
+    return Timeline(name, seconds, std::move(gameWins));
 }
 
 }  // namespace GameSceneKit

@@ -13,8 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/world/Camera.h"
 
-// Pieces the mini-game scenes share: reading a game's configuration asset, the main camera, a
-// collider on a named layer and the closing timeline that ends the chapter.
+// Pieces the mini-game scenes share: reading a game's configuration asset, the main camera and
+// the scene's camera objects, a collider on a named layer, and timelines (the closing one ends
+// the chapter).
 namespace GameSceneKit {
 
 // Reads data/games/<file> through `read`; none, with "Mini-game <path>: <problem>" logged,
@@ -38,8 +39,15 @@ struct CameraPose {
 CameraPose ReadCamera(const engine::AssetNode& node);
 // The main camera at that pose.
 engine::Camera* MainCamera(const CameraPose& pose);
+// A camera object at that pose: while it is active it drives the main camera's brain, over
+// those of lower priority.
+engine::GameObject* CameraObject(const std::string& name, const CameraPose& pose, int priority,
+                                 engine::Transform* parent);
 engine::BoxCollider* Box(const std::string& name, engine::Transform* parent, engine::Vector3 position,
                          engine::Vector3 size, int layer);
+// A timeline of `seconds` that runs `atEnd` at its end, when it is played.
+engine::PlayableDirector* Timeline(const std::string& name, double seconds,
+                                   std::function<void()> atEnd);
 // A timeline of `seconds` that ends the chapter (`gameWins`) at its end.
 engine::PlayableDirector* ClosingTimeline(const std::string& name, std::function<void()> gameWins,
                                           double seconds);

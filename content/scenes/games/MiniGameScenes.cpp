@@ -3,27 +3,42 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "content/ContentPack.h"
+#include "content/WardrobeHandlers.h"
 #include "content/scenes/UiBuild.h"
 #include "content/scenes/games/ArrangeFolderScene.h"
 #include "content/scenes/games/ArrangeHouseScene.h"
+#include "content/scenes/games/DoMakeupScene.h"
 #include "content/scenes/games/InspectionChartScene.h"
 #include "engine/core/Object.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "shell/base/chapter/ChapterStage.h"
 #include "shell/base/chapter/SceneLoadingScript.h"
+#include "wardrobe/ChangeClothesShow.h"
 #include "wardrobe/ShowClothAndHandPanel.h"
 
 namespace {
 
 using Builder = bool (*)(const MiniGameSite&);
 
-// Each game's chapter timeline starts it with the operation "Play".
-constexpr std::array<std::pair<std::string_view, Builder>, 3> kGames{{
-    {"ArrangeFolder", BuildArrangeFolderScene},
-    {"ArrangeHouse", BuildArrangeHouseScene},
-    {"InspectionChart", BuildInspectionChartScene},
-}};
+struct GameEntry {
+    std::string_view name;
+    Builder build;
+    // The game's operations that the chapter's timelines may name.
+    std::vector<std::string> operations;
+};
+
+const std::array<GameEntry, 4>& Games() {
+    static const std::array<GameEntry, 4> games{{
+        {"ArrangeFolder", BuildArrangeFolderScene, {"Play"}},
+        {"ArrangeHouse", BuildArrangeHouseScene, {"Play"}},
+        {"InspectionChart", BuildInspectionChartScene, {"Play"}},
+        {"DoMakeup", BuildDoMakeupScene, {"TimelineEnd", "LookOutfit", "CloseTween"}},
+    }};
+    return games;
+}
 
 void CaptionPage(ChapterStage&, const std::string& title, const std::vector<std::string>& lines) {
     engine::GameObject* canvas = UiBuild::Canvas("Page", 0);
@@ -37,26 +52,32 @@ void CaptionPage(ChapterStage&, const std::string& title, const std::vector<std:
 
 }  // namespace
 
-void RegisterMiniGames(ChapterHandlers& handlers, const std::filesystem::path& dataDir) {
+void RegisterMiniGames(ChapterHandlers& handlers, const ContentPack& pack) {
     handlers.AddPageStyle("caption", &CaptionPage);
-    for (const auto& game : kGames) {
-        handlers.AddGame(
-            std::string(game.first), {"Play"},
-            [build = game.second, &dataDir](ChapterStage& stage) {
-                const engine::Handle<ChapterStage> chapter = &stage;
-                // The closet's drawer and tabs would lie over the game's field and take its
-                // touches.
-                engine::GameObject::Create("ClosetHidden")
-                    ->AddComponent<ShowClothAndHandPanel>()
-                    ->isHide = true;
-                build({[chapter] {
-                           if (chapter) chapter->script().GameWins();
-                       },
-                       [&stage](const std::string& operation, std::function<void()> run) {
-                           stage.Bind(operation, [run = std::move(run)](
-                                                     const engine::SignalArgument&) { run(); });
-                       },
-                       dataDir});
-            });
+    for (const GameEntry& entry : Games()) {
+        const Builder build = entry.build;
+        const auto place = [build, &pack](ChapterStage& stage) {
+            const engine::Handle<ChapterStage> chapter = &stage;
+            // The closet's drawer and tabs would lie over the game's field and take its touches.
+            auto* closet =
+                engine::GameObject::Create("ClosetHidden")->AddComponent<ShowClothAndHandPanel>();
+            closet->isHide = true;
+            build({[chapter] {
+                       if (chapter) chapter->script().GameWins();
+                   },
+                   [&stage](const std::string& operation, std::function<void()> run) {
+                       stage.Bind(operation,
+                                  [run = std::move(run)](const engine::SignalArgument&) { run(); });
+                   },
+                   pack.DataDir(),
+                   [&stage, &pack](std::function<void()> closed) -> MiniGameSite::Open {
+                       const engine::Handle<ChangeClothesShow> moment =
+                           BuildDressUpMoment(stage, pack, std::move(closed));
+                       return [moment] {
+                           if (moment) moment->ShowPanel();
+                       };
+                   }});
+        };
+        handlers.AddGame(std::string(entry.name), entry.operations, place);
     }
 }
