@@ -180,4 +180,29 @@ TEST_F(WardrobeRoadTest, DressUpsChooserClosetAndTheLookAfterARestart) {
     EXPECT_EQ(Play().at("restarted")["look"], look);
 }
 
+// The chooser's drag turns the heroine about her up axis: 400 pixels in 0.5 s are 30 frames of
+// 1.2346 hundredths of the screen's width, at 180 degrees a second per hundredth.
+TEST_F(WardrobeRoadTest, ADragAcrossTheChooserTurnsTheHeroineAndOneBackTurnsHerBack) {
+    engine::SqlitePreferenceStore::Open(save / "prefs.db")
+        ->SetString("GameData", R"({"level":9,"sceneIndex":8,"money":500})");
+    Screen("chooser");
+    Add({{"gesture", "drag"}, {"from", {300, 1000}}, {"to", {700, 1000}}, {"seconds", 0.5}});
+    Screen("turned");
+    Add({{"gesture", "drag"}, {"from", {700, 1000}}, {"to", {300, 1000}}, {"seconds", 0.5}});
+    Screen("back");
+    const auto screens = Play();
+
+    const Json& chooser = screens.at("chooser");
+    ASSERT_EQ(chooser["scene"], "Chapter8");
+    ASSERT_FALSE(Items(chooser, "ChangeClothesPanel").empty()) << chooser.dump();
+    const Json still = Look("suit0", "hair0", "colour_black", "makeup_natural", "none");
+    EXPECT_EQ(chooser["look"], still) << "she stands as the scene put her";
+    Json turned = still;
+    turned["turn"] = -111.1;
+    EXPECT_EQ(screens.at("turned")["look"], turned);
+    EXPECT_EQ(Items(screens.at("turned"), "ChangeClothesPanel"), Items(chooser, "ChangeClothesPanel"))
+        << "the drag pressed no slot";
+    EXPECT_EQ(screens.at("back")["look"], still);
+}
+
 }  // namespace
