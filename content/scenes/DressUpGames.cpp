@@ -71,10 +71,10 @@ bool MeetingFits(const PlayerReloadingData& catalogue, std::string_view scene) {
     static const char* const kKinds[] = {"outfit", "hairstyle", "hair colour", "makeup",
                                          "necklace"};
     bool ok = true;
-    for (const MeetingStepSpec& spec : kMeetingSteps) {
-        for (int entry : spec.entries) {
-            ok = Holds(ListSize(catalogue, spec.kind), entry, scene,
-                       kKinds[static_cast<int>(spec.kind)]) &&
+    for (const MeetingStep& row : kMeetingSteps) {
+        for (int entry : row.entries) {
+            ok = Holds(ListSize(catalogue, row.kind), entry, scene,
+                       kKinds[static_cast<int>(row.kind)]) &&
                  ok;
         }
     }

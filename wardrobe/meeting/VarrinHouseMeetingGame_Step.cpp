@@ -55,7 +55,7 @@ std::shared_ptr<const engine::Sprite> Icon(const PlayerReloadingData& data, Chan
 
 void VarrinHouseMeetingGame_Step::Init(VarrinHouseMeetingGame_Panel* panel) {
     _Panel = panel;
-    const MeetingStepSpec& spec = Spec();
+    const MeetingStep& row = Row();
     for (int slot = 0; slot < 3; ++slot) {
         const auto at = static_cast<std::size_t>(slot);
         if (selectButtons[at]) {
@@ -63,26 +63,26 @@ void VarrinHouseMeetingGame_Step::Init(VarrinHouseMeetingGame_Panel* panel) {
         }
         // The content pack checks that the catalogue holds every entry of the table.
         if (iconImages[at])
-            iconImages[at]->sprite = Icon(*panel->_data, spec.kind, spec.entries[at]);
+            iconImages[at]->sprite = Icon(*panel->_data, row.kind, row.entries[at]);
     }
     if (nextButton) {
         nextButton->onClick.Add(this, [this] { NextButton(); });
-        nextButton->gameObject().SetActive(spec.initialSelect >= 0);
+        nextButton->gameObject().SetActive(row.initialSelect >= 0);
     }
-    selectIndex = spec.initialSelect;
+    selectIndex = row.initialSelect;
     isClickAD = {};
     gameObject().SetActive(false);
     DataManager::DataRefresh.Add(this, [this] { DataRefresh(); });
 }
 
 void VarrinHouseMeetingGame_Step::Show() {
-    const MeetingStepSpec& spec = Spec();
-    if (spec.cameraOnAtShow) SetActive(cameraObject, true);
-    if (spec.showDelay <= 0) {
+    const MeetingStep& row = Row();
+    if (row.cameraOnAtShow) SetActive(cameraObject, true);
+    if (row.showDelay <= 0) {
         gameObject().SetActive(true);
     } else {
         engine::Tweens::NewSequence()
-            .AppendInterval(spec.showDelay)
+            .AppendInterval(row.showDelay)
             .AppendCallback([step = engine::Handle<VarrinHouseMeetingGame_Step>(this)] {
                 if (step) step->gameObject().SetActive(true);
             })
@@ -115,7 +115,7 @@ void VarrinHouseMeetingGame_Step::DataRefresh() {
 
 void VarrinHouseMeetingGame_Step::SelectButton(int slot) {
     const auto at = static_cast<std::size_t>(slot);
-    const int entry = Spec().entries[at];
+    const int entry = Row().entries[at];
     if (!Locked(slot) || isClickAD[at]) {
         SelectIndex(entry);
         return;
@@ -123,7 +123,7 @@ void VarrinHouseMeetingGame_Step::SelectButton(int slot) {
     GameData& game = *DataManager::_gameData;
     if (isShowAds) {
         MAXSDK::AD().ShowRewardedAd(
-            Spec().placements[at],
+            Row().placements[at],
             [step = engine::Handle<VarrinHouseMeetingGame_Step>(this), at, entry] {
                 if (!step) return;
                 step->isClickAD[at] = true;
@@ -148,7 +148,7 @@ void VarrinHouseMeetingGame_Step::SelectIndex(int index) {
     if (avatar == nullptr) return;
     const PlayerReloadingData& data = *_Panel->_data;
     const auto i = static_cast<std::size_t>(index);
-    switch (Spec().kind) {
+    switch (Row().kind) {
         case ChangeClothesType::Outfit:
             avatar->SetOutfit(data.outfitDatas[i].outfitName);
             break;
@@ -168,9 +168,9 @@ void VarrinHouseMeetingGame_Step::SelectIndex(int index) {
 }
 
 void VarrinHouseMeetingGame_Step::NextButton() {
-    LookField(Spec().kind) = selectIndex;
+    LookField(Row().kind) = selectIndex;
     gameObject().SetActive(false);
-    if (Spec().cameraOffAtNext) SetActive(cameraObject, false);
+    if (Row().cameraOffAtNext) SetActive(cameraObject, false);
     if (VarrinHouseMeetingGame_Step* next = _Panel->Next(*this)) {
         next->Show();
         return;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "wardrobe/meeting/MeetingStepSpec.h"
+#include "wardrobe/meeting/MeetingStepTable.h"
 
 class VarrinHouseMeetingGame_Panel;
 
@@ -33,7 +33,7 @@ public:
     // The catalogue index of the current choice; -1 for none.
     int selectIndex = -1;
 
-    const MeetingStepSpec& Spec() const { return kMeetingSteps[static_cast<std::size_t>(step)]; }
+    const MeetingStep& Row() const { return kMeetingSteps[static_cast<std::size_t>(step)]; }
 
     void Init(VarrinHouseMeetingGame_Panel* panel);
     void Show();
@@ -44,5 +44,5 @@ public:
     void NextButton();
 
 private:
-    bool Locked(int slot) const { return Spec().placements[static_cast<std::size_t>(slot)]; }
+    bool Locked(int slot) const { return Row().placements[static_cast<std::size_t>(slot)]; }
 };

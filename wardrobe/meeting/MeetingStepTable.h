@@ -5,7 +5,7 @@
 #include "wardrobe/ChangeClothesType.h"
 
 // One step of the meeting dress-up, as the chapter plays it.
-struct MeetingStepSpec {
+struct MeetingStep {
     ChangeClothesType kind;
     // The catalogue entries of slots 1, 2 and 3.
     std::array<int, 3> entries;
@@ -21,7 +21,7 @@ struct MeetingStepSpec {
 };
 
 // Outfit, hairstyle, hair colour, makeup, necklace, in the order they follow one another.
-inline constexpr std::array<MeetingStepSpec, 5> kMeetingSteps{{
+inline constexpr std::array<MeetingStep, 5> kMeetingSteps{{
     {ChangeClothesType::Outfit,
      {8, 9, 10},
      {nullptr, "Chapter 22 Outfit2", "Chapter 22 Outfit3"},
