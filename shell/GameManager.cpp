@@ -126,8 +126,9 @@ std::shared_ptr<const engine::Font> GameManager::Font() const {
     return _Language == engine::SystemLanguage::Thai ? thaiFont : allFont;
 }
 
-void GameManager::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) {
+void GameManager::LateUpdate() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1) &&
+        !engine::Input::KeyUsed(engine::KeyCode::Alpha1)) {
         GameData::Grant(DataManager::_gameData->crown, 10);
         DataManager::DataRefresh.Raise();
         DataManager::CrownAnimation.Raise(2);

@@ -55,7 +55,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    // The developer key, late in the frame: a number key a conversation response took this
+    // frame is no developer key.
+    void LateUpdate() override;
 
 private:
     void SDKInitFulfil();

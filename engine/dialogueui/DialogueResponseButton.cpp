@@ -1,6 +1,7 @@
 #include "engine/dialogueui/DialogueResponseButton.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
 
 namespace engine {
 
@@ -9,7 +10,10 @@ void DialogueResponseButton::Awake() {
 }
 
 void DialogueResponseButton::Update() {
-    if (hotkey == KeyCode::None || !Engine::Current().Input().GetKeyDown(hotkey)) return;
+    InputState& input = Engine::Current().Input();
+    if (hotkey == KeyCode::None || !input.GetKeyDown(hotkey)) return;
+    // The response's number is its own, even while it cannot be chosen.
+    input.UseKey(hotkey);
     if (Button* b = button.Get(); b != nullptr && b->IsInteractable()) OnClick();
 }
 

@@ -35,6 +35,7 @@ void InputState::PointerUp(Vector2 position, int fingerId) {
 
 void InputState::BeginFrame() {
     keysDown_.clear();
+    keysUsed_.clear();
     pointerDown_ = false;
     pointerUp_ = false;
     pointerDelta_ = {};
@@ -106,6 +107,9 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 bool Input::anyKeyDown() {
     return Current().AnyKeyDown();
+}
+bool Input::KeyUsed(KeyCode key) {
+    return Current().KeyUsed(key);
 }
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && Current().PointerWentDown();

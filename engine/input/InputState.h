@@ -36,6 +36,12 @@ public:
     bool GetKeyDown(KeyCode key) const { return keysDown_.count(key) != 0; }
     // A key or the pointer went down this frame.
     bool AnyKeyDown() const { return !keysDown_.empty() || pointerDown_; }
+    // A control that acts on a key of this frame marks it used, so that a reader later in the
+    // same frame (in LateUpdate) leaves that key alone.
+    void UseKey(KeyCode key) {
+        if (GetKeyDown(key)) keysUsed_.insert(key);
+    }
+    bool KeyUsed(KeyCode key) const { return keysUsed_.count(key) != 0; }
     bool PointerWentDown() const { return pointerDown_; }
     bool PointerHeld() const { return pointerHeld_; }
     bool PointerWentUp() const { return pointerUp_; }
@@ -55,6 +61,7 @@ private:
 
     std::vector<Event> queue_;
     std::set<KeyCode> keysDown_;
+    std::set<KeyCode> keysUsed_;
     std::vector<Touch> touches_;
     Vector2 pointerPosition_;
     Vector2 pointerDelta_;
@@ -69,6 +76,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     // Any key or pointer button (a touch too) went down this frame.
     static bool anyKeyDown();
+    // The key went down this frame and a control has already acted on it (InputState::UseKey).
+    static bool KeyUsed(KeyCode key);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

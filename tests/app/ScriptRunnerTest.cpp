@@ -244,16 +244,24 @@ TEST_F(ScriptRunnerTest, TheKeyboardWorksTheConversationAndResponsesKeepTheirLab
         << "the menu closed on the choice";
 }
 
-TEST_F(ScriptRunnerTest, ANumberKeyChoosesTheResponseOfThatNumber) {
+// The `1` that chooses response 1 is the response's: it is not the developer key as well.
+TEST_F(ScriptRunnerTest, ANumberKeyChoosesTheResponseOfThatNumberAndGrantsNoCrowns) {
+    const auto crowns = [&] {
+        return Answer(R"({"records":true})")["records"]["memory"]["GameData"]["crown"].get<int>();
+    };
     Answer(R"({"idle":true})");
     for (int line = 0; line < 3; ++line) {
         Answer(R"({"key":"Return"})");
         Answer(R"({"idle":true})");
     }
     ASSERT_EQ(Conversation(Answer(R"({"screen":true})")["screen"]).responses.size(), 3u);
+    const int before = crowns();
     Answer(R"({"key":"1"})");
+    EXPECT_EQ(crowns(), before);
     Answer(R"({"idle":true})");
     EXPECT_TRUE(Conversation(Answer(R"({"screen":true})")["screen"]).responses.empty());
+    Answer(R"({"key":"1"})");
+    EXPECT_EQ(crowns(), before + 10) << "without a menu, 1 is the developer key";
 }
 
 TEST_F(ScriptRunnerTest, TheBonusEpisodeListShowsEachEpisodesTitle) {
