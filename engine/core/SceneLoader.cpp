@@ -71,8 +71,10 @@ bool SceneLoader::Replace(std::string_view name) {
     }
     // Unload: every root of the current scene, with its callbacks.
     while (!current_->roots_.empty()) engine_.DestroyNow(*current_->roots_.back());
+    const std::string unloaded = current_->name();
     current_ = std::make_unique<Scene>(std::string(name));
     active_ = current_.get();
+    sceneUnloaded.Raise(unloaded);
     {
         Engine::BuildScope scope(engine_);
         building_ = current_.get();

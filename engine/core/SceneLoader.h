@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneCatalogue.h"
 
@@ -43,6 +44,10 @@ public:
     // End of the frame: advance async loads and apply due loads.
     void EndOfFrame();
     bool Busy() const { return !pending_.empty(); }
+
+    // Raised with the name of the scene a load has just unloaded (its objects destroyed), before
+    // the next scene is built; the persistent scene's objects stay.
+    Hook<const std::string&> sceneUnloaded;
 
 private:
     struct Request {

@@ -6,6 +6,7 @@
 #include "ShellUi.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenReader.h"
 #include "shell/base/guide/GuideMaskPanel.h"
@@ -26,9 +27,17 @@ using engine::Vector3;
 // down.
 class GuideMaskPanelTest : public testing_support::GameFixture {
 protected:
-    GuideMaskPanelTest() {
+    static engine::SceneCatalogue Scenes() {
+        engine::SceneCatalogue scenes;
+        scenes.Register("Next", [] {});
+        return scenes;
+    }
+
+    // The overlay survives scene loads, as the shell's does.
+    GuideMaskPanelTest() : GameFixture(Scenes()) {
         engine::Engine::BuildScope scope(*engine);
         auto* overlay = shell_testing::MakeCanvas("Overlay");
+        GameObject::DontDestroyOnLoad(overlay);
         auto* panel = shell_testing::MakeFill("LevelPanel", overlay);
         dog = shell_testing::MakeButton("DogButton", panel, {0, -300}, "Dog");
         auto* badge = shell_testing::MakeRect("Badge", &dog->gameObject(), {100, 40}, {40, 40});
@@ -253,6 +262,25 @@ TEST(GuideMaskPanelWalkTest, ChildrenBreadthFirstAndTheirComponentsInThatOrder) 
         found.push_back(marker->gameObject().name);
     }
     EXPECT_EQ(found, (std::vector<std::string>{"A", "C", "D"}));
+}
+
+// A guide left up by a scene that is gone would swallow every touch of the next one.
+TEST_F(GuideMaskPanelTest, LeavingTheSceneTakesTheGuideAndAKeptBlockerDown) {
+    for (const bool keptBlocker : {false, true}) {
+        SCOPED_TRACE(keptBlocker ? "a blocker kept between two steps" : "a guide showing");
+        Show(dog);
+        engine.RunFor(0.3);
+        if (keptBlocker) guide->HideGuideMask(true);
+        ASSERT_NE(TapBoth(), kBoth);
+        engine::SceneManager::LoadScene("Next");
+        engine.Step();
+        ASSERT_EQ(engine->Scenes().ActiveScene()->name(), "Next");
+        EXPECT_FALSE(guide->isGuide);
+        EXPECT_EQ(MaskAlpha(), 0);
+        EXPECT_FALSE(guide->group->blocksRaycasts);
+        EXPECT_FALSE(guide->buttonCanvas);
+        EXPECT_EQ(TapBoth(), kBoth);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "shell/base/guide/GuideMaskPanel.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
@@ -40,6 +42,10 @@ void GuideMaskPanel::Awake() {
     I = this;
     SetMask(group.Get(), 0, false);
     isGuide = false;
+    // A guide belongs to the scene it was shown in: leaving the scene ends it, and takes down a
+    // blocker kept between two steps, or nothing could be touched in the next scene.
+    engine::Engine::Current().Scenes().sceneUnloaded.Add(
+        this, [this](const std::string&) { HideGuideMask(false); });
 }
 
 void GuideMaskPanel::ShowGuideMask(engine::GameObject* guideButton, engine::Vector3 deviation) {

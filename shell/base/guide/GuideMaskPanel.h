@@ -15,7 +15,8 @@
 
 // The tutorial mask: a dark overlay that swallows every touch, with one button lifted above
 // it (its own drawing layer and touch receiver while the guide lasts) and a pointing hand
-// beside it. The mask draws below kButtonSortingOrder and above every panel.
+// beside it. The mask draws below kButtonSortingOrder and above every panel. A scene load ends
+// the guide.
 class GuideMaskPanel : public engine::Component {
 public:
     // Back to the state of a fresh start; every new engine runs it (see engine::Statics).
