@@ -127,9 +127,11 @@ protected:
         ManagementTool::folderOpener = "xdg-open";
         ::unsetenv("RECORD_ARGS_OUT");
     }
-    // The arguments the opener got, once it has written them.
+    // The arguments the opener got, once it has written them (the file appears whole). The
+    // opener runs on its own, slowly under the sanitizers: the wait is long, the usual case short.
     std::string Opened() {
-        for (int i = 0; i < 500 && !fs::exists(temp / "opened.txt"); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(temp / "opened.txt") && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return ReadFile(temp / "opened.txt");
@@ -140,8 +142,6 @@ protected:
 TEST_F(OpenDirectoryTest, TheFolderReachesTheOpenerAsOneArgumentWhateverItsName) {
     const fs::path folder = temp / "it's a; b `c` $d && e";
     fs::create_directories(folder);
-    ManagementTool::OpenDirectory(FilePath::customPath, (temp / "no such folder").string());
-    ManagementTool::OpenDirectory(FilePath::customPath, "");
     ManagementTool::OpenDirectory(FilePath::customPath, folder.string());
     EXPECT_EQ(Opened(), folder.string() + "\n");
 }
@@ -149,7 +149,6 @@ TEST_F(OpenDirectoryTest, TheFolderReachesTheOpenerAsOneArgumentWhateverItsName)
 TEST_F(OpenDirectoryTest, NamedFoldersComeFromTheDeviceAndARelativeFolderIsMadeAbsolute) {
     engine->DeviceInfo().persistentDataPath = temp / "save";
     fs::create_directories(temp / "save");
-    ManagementTool::OpenDirectory(FilePath::dataPath, "ignored");  // the build has none
     ManagementTool::OpenDirectory(FilePath::persistentDataPath, "ignored");
     EXPECT_EQ(Opened(), (temp / "save").string() + "\n");
 
@@ -162,11 +161,27 @@ TEST_F(OpenDirectoryTest, NamedFoldersComeFromTheDeviceAndARelativeFolderIsMadeA
     EXPECT_EQ(Opened(), (temp / "-rf").string() + "\n") << "never read as an option";
 }
 
-TEST_F(OpenDirectoryTest, AnOpenerThatCannotStartIsLogged) {
+// An opener that cannot start says so at once, so whether one was started is seen without
+// waiting for it: only a folder that exists starts it.
+TEST_F(OpenDirectoryTest, OnlyAFolderThatExistsStartsTheOpenerAndOneThatCannotStartIsLogged) {
     ManagementTool::folderOpener = (temp / "no-opener").string();
-    engine::LogCapture log;
-    ManagementTool::OpenDirectory(FilePath::customPath, temp.Path().string());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not start"));
+    struct Case {
+        FilePath kind;
+        std::string path;
+        bool starts;
+    };
+    const Case cases[] = {
+        {FilePath::customPath, (temp / "no such folder").string(), false},
+        {FilePath::customPath, "", false},
+        {FilePath::dataPath, "ignored", false},  // the build has none
+        {FilePath::customPath, temp.Path().string(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::LogCapture log;
+        ManagementTool::OpenDirectory(c.kind, c.path);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "could not start"), c.starts);
+    }
 }
 
 }  // namespace
