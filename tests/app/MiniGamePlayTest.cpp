@@ -142,10 +142,16 @@ TEST_F(MiniGamePlayTest, TheInspectionChartClimbsWhileHeldToTheEndLine) {
                                        R"({"gesture":"release"})" "\n"
                                        R"({"gesture":"hold","at":[540,960],"seconds":6})" "\n"
                                        R"({"screen":true})" "\n"
+                                       R"({"gesture":"press","at":[540,960]})" "\n"
+                                       R"({"wait":0.5})" "\n"
+                                       R"({"screen":true})" "\n"
+                                       R"({"gesture":"release"})" "\n"
+                                       R"({"wait":0.3})" "\n"
+                                       R"({"screen":true})" "\n"
                                        R"({"gesture":"hold","at":[540,960],"seconds":7})" "\n"
                                        R"({"idle":true})" "\n"
                                        R"({"screen":true})" "\n");
-    ASSERT_EQ(run.size(), 12u);
+    ASSERT_EQ(run.size(), 18u);
     const Json& start = run[4]["screen"];
     ASSERT_EQ(start["scene"], "Chapter12");
     const auto shown = Texts(start, "ChartUI");
@@ -158,8 +164,13 @@ TEST_F(MiniGamePlayTest, TheInspectionChartClimbsWhileHeldToTheEndLine) {
     ASSERT_NE(money, climbing.end());
     EXPECT_GT(std::stod(money->substr(1)), 500) << *money;
     EXPECT_EQ(money->substr(money->size() - 3, 1), ".") << "two decimals while it runs";
+    // The line is drawn green while the finger holds it up, red once it lets go.
+    const auto held = Texts(run[11]["screen"], "ChartUI");
+    EXPECT_NE(std::find(held.begin(), held.end(), "Line: green"), held.end()) << run[11].dump();
+    const auto falling = Texts(run[14]["screen"], "ChartUI");
+    EXPECT_NE(std::find(falling.begin(), falling.end(), "Line: red"), falling.end());
 
-    const Json& end = run[11]["screen"];
+    const Json& end = run[17]["screen"];
     EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
     EXPECT_TRUE(PanelOpen(end, "LevelPanel"));
 }

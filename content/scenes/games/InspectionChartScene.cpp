@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/TintCaption.h"
 #include "content/scenes/UiBuild.h"
 #include "content/scenes/games/GameSceneKit.h"
 #include "engine/audio/AudioClip.h"
@@ -61,6 +62,9 @@ ChartConfig Read(const engine::AssetNode& root) {
     return config;
 }
 
+constexpr engine::Color kRising{0, 1, 0, 1};
+constexpr engine::Color kFalling{1, 0, 0, 1};
+
 engine::GameObject* Door(const std::string& name, engine::Transform* parent, bool up, engine::Vector3 size) {
     auto* door = engine::GameObject::Create(name, parent);
     door->tag = InspectionResults_Move::kDoorTag;
@@ -99,8 +103,8 @@ bool BuildInspectionChartScene(const MiniGameSite& site) {
     mover->downAudioClip = engine::AudioClip::Create(config.downSound, 0.5);
     mover->textAudioClip = engine::AudioClip::Create(config.wordSound, 0.2);
     mover->textColor = config.wordColors;
-    mover->lineObjectGreen = Segment("Green segment", {0, 1, 0, 1});
-    mover->lineObjectRed = Segment("Red segment", {1, 0, 0, 1});
+    mover->lineObjectGreen = Segment("Green segment", kRising);
+    mover->lineObjectRed = Segment("Red segment", kFalling);
     auto* arrow = engine::GameObject::Create("Arrow", &moverObject->transform());
     mover->arrowRotate = &arrow->transform();
     mover->arrowSprite = arrow->AddComponent<engine::SpriteRenderer>();
@@ -143,6 +147,12 @@ bool BuildInspectionChartScene(const MiniGameSite& site) {
     engine::GameObject* money = UiBuild::Rect("MoneyObject", canvas, {0, 0}, {300, 80});
     mover->moneyObject = engine::RectTransform::Of(*money);
     mover->moneyText = UiBuild::Label("MoneyText", money, {0, 60}, {300, 80}, "", 44);
+    // The arrow takes the colour of the line being drawn.
+    auto* lineCaption = canvas->AddComponent<TintCaption>();
+    lineCaption->prefix = "Line: ";
+    lineCaption->palette = {{kRising, "green"}, {kFalling, "red"}};
+    lineCaption->sprite = mover->arrowSprite;
+    lineCaption->label = UiBuild::Label("LineColour", canvas, {0, 500}, {600, 70}, "", 32);
     mover->handPanel = &UiBuild::Label("HandPanel", canvas, {0, -600}, {900, 90}, config.hint)->gameObject();
     engine::GameObject* words = UiBuild::Rect("Words", canvas, {0, 300}, {600, 600});
     mover->SetTextParent = &words->transform();
