@@ -54,6 +54,8 @@ const char* KindName(Kind kind) {
             return "button";
         case Kind::Slider:
             return "slider";
+        case Kind::Scrollbar:
+            return "scrollbar";
         case Kind::Dropdown:
             return "dropdown";
     }
@@ -61,12 +63,16 @@ const char* KindName(Kind kind) {
 }
 
 bool IsControl(Kind kind) {
-    return kind == Kind::Button || kind == Kind::Slider || kind == Kind::Dropdown;
+    return kind == Kind::Button || kind == Kind::Slider || kind == Kind::Scrollbar ||
+           kind == Kind::Dropdown;
 }
 
 // Why a control takes no press now; empty when it does.
 std::string Refusal(const engine::ScreenItem& item) {
-    if (!IsControl(item.kind) || item.pressable() || item.kind == Kind::Slider) return {};
+    if (!IsControl(item.kind) || item.pressable() || item.kind == Kind::Slider ||
+        item.kind == Kind::Scrollbar) {
+        return {};
+    }
     if (!item.interactable) return "not interactable";
     if (item.coveredBy.empty()) return "takes no touches";
     return "covered by " + item.coveredBy;
@@ -197,7 +203,8 @@ nlohmann::ordered_json ScreenView::ToJson() const {
         for (const Entry& entry : group.entries) {
             const engine::ScreenItem& item = entry.item;
             Json out{{"kind", KindName(item.kind)}, {"label", item.label}, {"path", item.path}};
-            if (item.kind == Kind::Slider || item.kind == Kind::Dropdown ||
+            if (item.kind == Kind::Slider || item.kind == Kind::Scrollbar ||
+                item.kind == Kind::Dropdown ||
                 (item.kind == Kind::Image && item.value > 0)) {
                 out["value"] = Thousandths(item.value);
             }
@@ -255,6 +262,9 @@ std::string ScreenView::ToText() const {
                     break;
                 case Kind::Slider:
                     line = "slider " + Percent(item.value);
+                    break;
+                case Kind::Scrollbar:
+                    line = "scroll bar " + Percent(item.value);
                     break;
                 case Kind::Button:
                     line = ButtonCaption(item);

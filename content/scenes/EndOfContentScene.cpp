@@ -6,6 +6,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "shell/base/chapter/SceneLoadingScript.h"
 #include "story/ToBeContinuedPanel.h"
 #include "story/moreseries/EpItem.h"
@@ -21,12 +25,20 @@ constexpr Vector2 kScreen{UiBuild::kReferenceWidth, UiBuild::kReferenceHeight};
 constexpr Vector2 kWideButton{560, 120};
 constexpr Vector2 kTileSize{300, 300};
 constexpr float kTileStep = 320;
+constexpr Color kTileViewColor{1, 1, 1, 0.06f};
+constexpr Color kBarColor{1, 1, 1, 0.25f};
+constexpr Color kHandleColor{1, 1, 1, 0.8f};
 
-// A series tile: its picture, its name under it, and itself the button.
+// A series tile: its picture, its name under it, and itself the button. Tiles stand in a row
+// from the left of the scrolled content, which grows with them.
 GameObject* MakeTile(engine::Transform* parent) {
     const auto made = static_cast<float>(parent->childCount());
     engine::Button* button = UiBuild::LabelledButton("SeriesTile", &parent->gameObject(),
-                                                     {-320 + kTileStep * made, 0}, kTileSize, "");
+                                                     {kTileStep * (made + 0.5f), 0}, kTileSize, "");
+    auto* rect = engine::RectTransform::Of(button->gameObject());
+    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    auto* row = engine::RectTransform::Of(parent->gameObject());
+    row->SetSizeDelta({kTileStep * (made + 1), row->sizeDelta().y});
     auto* tile = button->gameObject().AddComponent<MoreSeries::EpItem>();
     tile->button = button;
     tile->image = button->gameObject().GetComponent<engine::Image>();
@@ -44,7 +56,24 @@ MoreSeries::MoreSeriesPanel* AddMoreSeries(GameObject* canvas, SceneLoadingScrip
     panel->showSelectImage =
         UiBuild::Picture("Selected", object, {0, 300}, {500, 500}, Color::White())
             ->GetComponent<engine::Image>();
-    GameObject* tiles = UiBuild::Rect("Tiles", object, {0, -300}, {1000, 320});
+    GameObject* view = UiBuild::Picture("TileView", object, {0, -300}, {1000, 320}, kTileViewColor);
+    view->AddComponent<engine::RectMask>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* tiles = UiBuild::Rect("Tiles", view, {0, 0}, {0, 320});
+    auto* row = engine::RectTransform::Of(*tiles);
+    row->SetAnchors({0, 0.5f}, {0, 0.5f});
+    row->SetPivot({0, 0.5f});
+    row->SetAnchoredPosition({0, 0});
+    scroll->content = row;
+    GameObject* bar = UiBuild::Picture("TileScrollbar", object, {0, -480}, {1000, 24}, kBarColor);
+    auto* scrollbar = bar->AddComponent<engine::Scrollbar>();
+    GameObject* handle = UiBuild::Picture("Handle", bar, {0, 0}, {0, 0}, kHandleColor);
+    handle->GetComponent<engine::Image>()->raycastTarget = false;
+    engine::RectTransform::Of(*handle)->FillParent();
+    scrollbar->handleRect = engine::RectTransform::Of(*handle);
+    scroll->horizontalScrollbar = scrollbar;
+    panel->itemView = scroll;
     panel->itemParent = &tiles->transform();
     panel->itemPrefab = engine::Prefab(&MakeTile);
     panel->playButton =

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -40,14 +41,15 @@ std::string ScreenReader::PathOf(const GameObject& object) {
 
 namespace {
 
-// The control that the graphics of this object belong to: the nearest live button, slider or
-// drop-down (or another clickable control) at or above it.
+// The control that the graphics of this object belong to: the nearest live button, slider,
+// scroll bar or drop-down (or another clickable control) at or above it.
 Selectable* ControlOf(const GameObject& object) {
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
         for (Selectable* control : node->GetComponents<Selectable>()) {
             if (!control->isActiveAndEnabled()) continue;
             if (control->Handles(PointerEvents::Click) ||
-                dynamic_cast<Slider*>(control) != nullptr) {
+                dynamic_cast<Slider*>(control) != nullptr ||
+                dynamic_cast<Scrollbar*>(control) != nullptr) {
                 return control;
             }
         }
@@ -76,6 +78,9 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
     if (auto* slider = dynamic_cast<Slider*>(&control)) {
         item.kind = ScreenItem::Kind::Slider;
         item.value = slider->value;
+    } else if (auto* bar = dynamic_cast<Scrollbar*>(&control)) {
+        item.kind = ScreenItem::Kind::Scrollbar;
+        item.value = bar->value();
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(&control)) {
         item.kind = ScreenItem::Kind::Dropdown;
         item.value = static_cast<float>(dropdown->value());
@@ -198,6 +203,9 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
             case ScreenItem::Kind::Slider:
                 out.append("[slider] ").append(Number(item.value));
                 break;
+            case ScreenItem::Kind::Scrollbar:
+                out.append("[scrollbar] ").append(Number(item.value));
+                break;
             case ScreenItem::Kind::Dropdown:
                 out.append("[dropdown] ");
                 quoted(item.label);
@@ -211,6 +219,7 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
         out.append(" ").append(item.path);
         const bool control = item.kind == ScreenItem::Kind::Button ||
                              item.kind == ScreenItem::Kind::Slider ||
+                             item.kind == ScreenItem::Kind::Scrollbar ||
                              item.kind == ScreenItem::Kind::Dropdown;
         if (control && !item.interactable) out.append(" (not interactable)");
         if (item.selected) out.append(" (selected)");

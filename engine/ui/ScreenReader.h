@@ -12,7 +12,7 @@ class GameObject;
 
 // One thing a person sees on the interface.
 struct ScreenItem {
-    enum class Kind { Text, Image, Button, Slider, Dropdown };
+    enum class Kind { Text, Image, Button, Slider, Dropdown, Scrollbar };
 
     Kind kind = Kind::Text;
     // Object names from the scene root, "Overlay/LevelPanel/ContinueButton"; a name shared with
@@ -23,7 +23,7 @@ struct ScreenItem {
     std::string label;
     // Further texts shown on a control, in drawing order.
     std::vector<std::string> extraTexts;
-    // Slider: its value. Filled image: its fill amount. Dropdown: the chosen index.
+    // Slider, scroll bar: its value. Filled image: its fill amount. Dropdown: the chosen index.
     float value = 0;
     // Controls: it and its canvas groups take input.
     bool interactable = false;
@@ -40,7 +40,7 @@ struct ScreenItem {
 };
 
 // Reads the interface the way a person would see it, for the front-end and tests: text labels,
-// buttons, pictures, sliders and drop-downs in drawing order (bottom to top). Hidden things are
+// buttons, pictures, sliders, scroll bars and drop-downs in drawing order (bottom to top). Hidden things are
 // left out: inactive objects, disabled graphics, alpha 0 (by canvas group or colour), clipped
 // away or off the screen. The graphics and texts inside a control are read as part of it.
 class ScreenReader {

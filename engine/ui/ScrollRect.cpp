@@ -98,6 +98,32 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
     onValueChanged.Raise(normalizedPosition());
 }
 
+void ScrollRect::Start() {
+    if (Scrollbar* bar = horizontalScrollbar.Get()) {
+        bar->onValueChanged.Add(this, [this](float x) { SetHorizontalNormalizedPosition(x); });
+    }
+    if (Scrollbar* bar = verticalScrollbar.Get()) {
+        bar->onValueChanged.Add(this, [this](float y) { SetVerticalNormalizedPosition(y); });
+    }
+}
+
+void ScrollRect::LateUpdate() {
+    UpdateScrollbar(horizontalScrollbar.Get(), horizontalScrollbarVisibility, 0);
+    UpdateScrollbar(verticalScrollbar.Get(), verticalScrollbarVisibility, 1);
+}
+
+void ScrollRect::UpdateScrollbar(Scrollbar* bar, ScrollbarVisibility visibility, int axis) const {
+    if (bar == nullptr) return;
+    Rect bounds;
+    const bool known = ContentBounds(bounds);
+    const float shown = Axis(View()->rect().size(), axis);
+    const float length = known ? Axis(bounds.size(), axis) : 0;
+    const bool scrolls = shown > 0 && length > shown;
+    bar->gameObject().SetActive(visibility == ScrollbarVisibility::Permanent || scrolls);
+    bar->SetSize(scrolls ? shown / length : 1);
+    bar->SetValueWithoutNotify(scrolls ? Axis(normalizedPosition(), axis) : 0);
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     const RectTransform* view = View();
     RectTransform* moved = content.Get();

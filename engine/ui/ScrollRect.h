@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 
@@ -14,15 +15,28 @@ class RectTransform;
 // when none is set), kept so that the content always covers the viewport along the scrolled
 // axes; content smaller than the viewport stays at its start (left, top). Put a RectMask on the
 // viewport to hide and untouch what is scrolled out of it. The normalized position is 0 at the
-// left or bottom end and 1 at the right or top end.
+// left or bottom end and 1 at the right or top end. A bar given for an axis (before the view
+// starts) scrolls the view when it is worked, and late in each frame takes the view's place as
+// its value and the part shown as its size.
 class ScrollRect : public PointerHandler {
 public:
+    enum class ScrollbarVisibility {
+        // Always shown.
+        Permanent,
+        // Shown only while the content is larger than the view along the bar's axis.
+        AutoHide,
+    };
+
     ScrollRect() : PointerHandler(PointerEvents::Drag) {}
 
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
+    Handle<Scrollbar> horizontalScrollbar;
+    Handle<Scrollbar> verticalScrollbar;
+    ScrollbarVisibility horizontalScrollbarVisibility = ScrollbarVisibility::AutoHide;
+    ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::AutoHide;
     Hook<Vector2> onValueChanged;
 
     Vector2 normalizedPosition() const;
@@ -35,6 +49,10 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
 private:
     RectTransform* View() const;
     // The content's bounds in the viewport's space.
@@ -44,6 +62,8 @@ private:
     // Places one axis (0 x, 1 y) at a normalized position.
     void Place(int axis, float normalized);
     void KeepInside();
+    // One axis's bar: shown as its visibility asks, its size and value from the content.
+    void UpdateScrollbar(Scrollbar* bar, ScrollbarVisibility visibility, int axis) const;
 
     Vector2 dragStartPointer_;
     Vector3 dragStartContent_;

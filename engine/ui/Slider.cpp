@@ -9,15 +9,6 @@
 
 namespace engine {
 
-namespace {
-bool Horizontal(Slider::Direction d) {
-    return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft;
-}
-bool Reversed(Slider::Direction d) {
-    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
-}
-}  // namespace
-
 float Slider::Clamp(float candidate) const {
     const float lo = std::min(minValue, maxValue);
     const float hi = std::max(minValue, maxValue);
@@ -57,14 +48,7 @@ void Slider::SetNormalizedValue(float fraction) {
 void Slider::SetFromPointer(Vector2 screen) {
     const RectTransform* rect = RectTransform::Of(*this);
     if (rect == nullptr) return;
-    const auto local = rect->ScreenPointToLocalPoint(screen);
-    const Rect area = rect->rect();
-    if (!local.has_value()) return;
-    const bool horizontal = Horizontal(direction);
-    const float length = horizontal ? area.width : area.height;
-    if (length <= 0) return;
-    const float along = horizontal ? (local->x - area.x) / length : (local->y - area.y) / length;
-    SetNormalizedValue(Reversed(direction) ? 1 - along : along);
+    if (const auto along = FractionAlong(*rect, screen, direction)) SetNormalizedValue(*along);
 }
 
 void Slider::OnPointerDown(const PointerEventData& data) {
@@ -86,16 +70,16 @@ void Slider::LateUpdate() {
 }
 
 void Slider::UpdateVisuals() {
-    const float n = Reversed(direction) ? 1 - normalizedValue() : normalizedValue();
-    const bool horizontal = Horizontal(direction);
+    const float n = IsReversed(direction) ? 1 - normalizedValue() : normalizedValue();
+    const bool horizontal = IsHorizontal(direction);
     // The anchor with its coordinate along the slider set to `at`.
     auto along = [horizontal](Vector2 anchor, float at) {
         (horizontal ? anchor.x : anchor.y) = at;
         return anchor;
     };
     if (RectTransform* fill = fillRect.Get()) {
-        fill->SetAnchors(along(fill->anchorMin(), Reversed(direction) ? n : 0),
-                         along(fill->anchorMax(), Reversed(direction) ? 1 : n));
+        fill->SetAnchors(along(fill->anchorMin(), IsReversed(direction) ? n : 0),
+                         along(fill->anchorMax(), IsReversed(direction) ? 1 : n));
     }
     if (RectTransform* handle = handleRect.Get()) {
         handle->SetAnchors(along(handle->anchorMin(), n), along(handle->anchorMax(), n));

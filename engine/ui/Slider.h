@@ -3,6 +3,7 @@
 #include "engine/core/Hook.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class RectTransform;
 // along the slider's rectangle. Its fill and handle follow the value.
 class Slider : public Selectable {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     Slider() : Selectable(PointerEvents::Drag) {}
 

@@ -72,6 +72,10 @@ void MoreSeriesPanel::LoadingItems() {
 void MoreSeriesPanel::Show() {
     if (UIManager::UI) UIManager::UI->CloseAllPanel();
     gameObject().SetActive(true);
+    // The tile view's bar shows even when every tile fits.
+    if (itemView) {
+        itemView->horizontalScrollbarVisibility = engine::ScrollRect::ScrollbarVisibility::Permanent;
+    }
     MAXSDK::AD().HideBanner();
     if (epItems.empty()) {
         PlayButton();

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "story/moreseries/EpItem.h"
 
 namespace MoreSeries {
@@ -31,6 +32,8 @@ public:
     engine::Handle<engine::Button> downloadButton;
     engine::Handle<engine::Transform> itemParent;
     engine::Prefab itemPrefab;
+    // The scroll view of the tiles.
+    engine::Handle<engine::ScrollRect> itemView;
     engine::Handle<engine::CanvasGroup> panelGroup;
     std::vector<engine::Handle<EpItem>> epItems;
     engine::Handle<EpItem> selectEpItem;

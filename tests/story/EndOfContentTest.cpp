@@ -16,6 +16,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/Sdks.h"
+#include "engine/ui/ScreenReader.h"
 #include "services/download/DownloadGitAssets.h"
 #include "shell/base/save/DataManager.h"
 #include "shell/base/ui/UIManager.h"
@@ -231,6 +232,25 @@ TEST_F(EndOfContentTest, TheTipThanksOnlyAfterAPurchaseAndItsHookLeavesWithTheSc
     engine->Scenes().LoadScene("Loading");
     engine.Step(2);
     EXPECT_TRUE(IAPController::IAP()->KRV_Coffee.Empty());
+}
+
+// Three tiles fit the view, and still the view's bar shows, at its start: the player sees at
+// once that the row can scroll.
+TEST_F(EndOfContentTest, MoreStoriesShowsTheTileViewsScrollBarEvenWhenTheTilesFit) {
+    Serve({{"alpha", "https://store.example.com/alpha", ""},
+           {"corvane", "https://store.example.com/corvane", ""},
+           {"beta", "https://store.example.com/beta", ""}});
+    Enter();
+    engine->FindObjectOfType<ToBeContinuedPanel>()->NewGameURLButton();
+    engine.RunFor(0.5);
+    std::vector<engine::ScreenItem> bars;
+    for (const engine::ScreenItem& item : engine::ScreenReader::Read()) {
+        if (item.kind == engine::ScreenItem::Kind::Scrollbar) bars.push_back(item);
+    }
+    ASSERT_EQ(bars.size(), 1u) << engine::ScreenReader::Describe();
+    EXPECT_EQ(bars[0].path, "ToBeContinued/MoreSeriesPanel/TileScrollbar");
+    EXPECT_EQ(bars[0].value, 0);
+    EXPECT_FLOAT_EQ(panel->itemView->horizontalScrollbar->size(), 1) << "every tile shows";
 }
 
 TEST(ToBeContinuedPanelTest, TheSupportMailIsAnEscapedLink) {
