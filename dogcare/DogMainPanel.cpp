@@ -235,19 +235,25 @@ void DogMainPanel::StateReceiveButton() {
     engine::Sdks::Analytics().DesignEvent("DogReceiveGem");
 }
 
-void DogMainPanel::StatePanelShow() {
+engine::Sequence DogMainPanel::StatePanelMove(bool show) {
     SetInteractable(stateReceivePanel, false);
     engine::Sequence sequence = engine::Tweens::NewSequence();
     if (scheduleGroup) {
-        sequence.Append(
-            engine::DOFade(*scheduleGroup, 1, kFadeSeconds).SetEase(engine::Ease::OutCirc));
+        sequence.Append(engine::DOFade(*scheduleGroup, show ? 1 : 0, kFadeSeconds)
+                            .SetEase(show ? engine::Ease::OutCirc : engine::Ease::InCirc));
     }
     if (stateReceiveImage) {
-        sequence.Join(
-            engine::DOAnchorPos3D(*stateReceiveImage, stateReceiveImageShowPosition, kFadeSeconds)
-                .SetEase(engine::Ease::OutBack));
+        sequence.Join(engine::DOAnchorPos3D(
+                          *stateReceiveImage,
+                          show ? stateReceiveImageShowPosition : stateReceiveImageHidePosition,
+                          kFadeSeconds)
+                          .SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack));
     }
-    sequence
+    return sequence;
+}
+
+void DogMainPanel::StatePanelShow() {
+    StatePanelMove(true)
         .AppendCallback([self = engine::Handle<DogMainPanel>(this)] {
             if (self) SetInteractable(self->stateReceivePanel, self->IsReady());
         })
@@ -255,18 +261,7 @@ void DogMainPanel::StatePanelShow() {
 }
 
 void DogMainPanel::StatePanelHide() {
-    SetInteractable(stateReceivePanel, false);
-    engine::Sequence sequence = engine::Tweens::NewSequence();
-    if (scheduleGroup) {
-        sequence.Append(
-            engine::DOFade(*scheduleGroup, 0, kFadeSeconds).SetEase(engine::Ease::InCirc));
-    }
-    if (stateReceiveImage) {
-        sequence.Join(
-            engine::DOAnchorPos3D(*stateReceiveImage, stateReceiveImageHidePosition, kFadeSeconds)
-                .SetEase(engine::Ease::InBack));
-    }
-    sequence.SetTarget(this);
+    StatePanelMove(false).SetTarget(this);
 }
 
 void DogMainPanel::ShowPanel() {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/time/TimeSpan.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -104,6 +105,8 @@ private:
     void StatePanelUpdate();
     void StatePanelShow();
     void StatePanelHide();
+    // The status badge's fade and slide in or out; the receive panel takes no input meanwhile.
+    engine::Sequence StatePanelMove(bool show);
     void WriteTimeText();
     void Refill(const engine::Handle<engine::Image>& bar, float value);
     bool IsReady() const;

@@ -201,6 +201,27 @@ DogPanelTween SlidingPanel(GameObject* object, bool closeButton) {
     return tween;
 }
 
+// A care panel that slides in with its title and close button.
+template <class Panel>
+GameObject* TitledSlidingPanel(Panel& panel, const char* title) {
+    GameObject* object = &panel.gameObject();
+    panel.dogPanelTween = SlidingPanel(object, true);
+    UiBuild::Label("Title", object, {-100, 190}, {700, 80}, title, 40);
+    return object;
+}
+
+// Runs `stop` on the panel, while it lives, when the timeline reaches its end signal.
+template <class Panel, class Stop>
+void StopAtEnd(engine::PlayableDirector& timeline, Panel& panel, Stop stop) {
+    const engine::Handle<Panel> self(&panel);
+    timeline.BindSignal(
+        kEnd,
+        [self, stop] {
+            if (self) stop(*self);
+        },
+        &panel);
+}
+
 // One interaction entry; entries stack in the order they are made.
 GameObject* MakeInteractionEntry(engine::Transform* parent) {
     const float y = kEntryTop - kEntryStep * static_cast<float>(parent->childCount());
@@ -228,22 +249,15 @@ GameObject* MakeInteractionEntry(engine::Transform* parent) {
 
 void BuildInteractions(DogInteractPanel& panel, const DogCareContent& content, Yard& yard,
                        GameObject* timelines) {
-    GameObject* object = &panel.gameObject();
-    panel.dogPanelTween = SlidingPanel(object, true);
-    UiBuild::Label("Title", object, {-100, 190}, {700, 80}, "Play with your dog", 40);
+    GameObject* object = TitledSlidingPanel(panel, "Play with your dog");
     panel.itemParent = RectOf(UiBuild::Rect("List", object, {0, -40}, {960, 380}));
     panel.itemObject = engine::Prefab(&MakeInteractionEntry);
-    const engine::Handle<DogInteractPanel> self(&panel);
     for (const DogCareContent::Interaction& interaction : content.interactions) {
         engine::PlayableDirector* timeline =
             Timeline(timelines, interaction.key, interaction.seconds, yard.action,
                      interaction.label + "...");
-        timeline->BindSignal(
-            kEnd,
-            [self, key = interaction.key] {
-                if (self) self->TimelineStop(key);
-            },
-            &panel);
+        StopAtEnd(*timeline, panel,
+                  [key = interaction.key](DogInteractPanel& self) { self.TimelineStop(key); });
         panel.itemDataArray.push_back({interaction.unlock, timeline,
                                        engine::Sprite::Named(interaction.label), interaction.gems});
     }
@@ -258,9 +272,7 @@ engine::Button* FoodButton(GameObject* panel, const char* name, float x, const s
 
 void BuildFeeding(DogFeedPanel& panel, const DogCareContent& content, Yard& yard,
                   GameObject* timelines) {
-    GameObject* object = &panel.gameObject();
-    panel.dogPanelTween = SlidingPanel(object, true);
-    UiBuild::Label("Title", object, {-100, 190}, {700, 80}, "Feed your dog", 40);
+    GameObject* object = TitledSlidingPanel(panel, "Feed your dog");
     panel.dogFeedButton = FoodButton(object, "FreeFood", -320, content.foods[0], "free");
     panel.dogFeedADButton = FoodButton(object, "ADFood", 0, content.foods[1], "watch an ad");
     panel.dogFeedGemButton = FoodButton(object, "GemFood", 320, content.foods[2], "gems");
@@ -276,13 +288,7 @@ void BuildFeeding(DogFeedPanel& panel, const DogCareContent& content, Yard& yard
     panel.dogFeeds = yard.foods;
     engine::PlayableDirector* timeline =
         Timeline(timelines, "DogFeedTimeline", content.feedSeconds, yard.action, "Munch, munch...");
-    const engine::Handle<DogFeedPanel> self(&panel);
-    timeline->BindSignal(
-        kEnd,
-        [self] {
-            if (self) self->TimelineStop();
-        },
-        &panel);
+    StopAtEnd(*timeline, panel, [](DogFeedPanel& self) { self.TimelineStop(); });
     panel.dogFeedTimeline = timeline;
 }
 
