@@ -252,4 +252,48 @@ TEST_F(MiniGamePlayTest, TheMakeupIsTappedSpotBySpotThenTheChooserDressesHerToTh
     EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
 }
 
+TEST_F(MiniGamePlayTest, TheInjuredCharacterIsTendedByTapsARubAndAHold) {
+    app_testing::Script script;
+    script.JumpTo("Chapter13");
+    script.Screen("bullet");
+    for (int tap = 0; tap < 3; ++tap) {
+        // Each after the bullet's move of the one before.
+        if (tap > 0) script.Add({{"wait", 0.2}});
+        script.Add({{"gesture", "tap"}, {"at", "Bullet"}});
+    }
+    script.Add({{"wait", 0.6}});
+    script.Screen("wipe", false);
+    script.Add({{"gesture", "rub"}, {"at", "Wound"}, {"seconds", 1.5}});
+    script.Add({{"wait", 0.8}});
+    script.Screen("bandage", false);
+    script.Add({{"gesture", "hold"}, {"at", {540, 300}}, {"seconds", 1.1}});
+    script.Screen("end");
+    const std::vector<Json> run = Play(script.Text());
+    ASSERT_EQ(run.size(), script.Size());
+    const auto screen = [&](const std::string& mark) -> const Json& {
+        return run.at(script.Line(mark))["screen"];
+    };
+
+    const Json& start = screen("bullet");
+    ASSERT_EQ(start["scene"], "Chapter13");
+    for (const char* reach : {"Bullet", "Wound", "Arm"}) {
+        const Json* item = WorldItem(start, reach);
+        ASSERT_NE(item, nullptr) << reach << " " << start["world"].dump();
+        EXPECT_EQ((*item)["layer"], reach);
+    }
+    EXPECT_EQ(Texts(start, "InjuredUI"),
+              std::vector<std::string>{"Tap the bullet three times to pull it out."});
+
+    const Json& wipe = screen("wipe");
+    EXPECT_EQ(WorldItem(wipe, "Bullet"), nullptr) << "pulled out: it falls out of view";
+    EXPECT_EQ(Texts(wipe, "InjuredUI"),
+              std::vector<std::string>{"Rub the wound with the swab to wipe the blood away."});
+    EXPECT_EQ(Texts(screen("bandage"), "InjuredUI"),
+              std::vector<std::string>{"Hold your finger down to bandage the arm."});
+
+    const Json& end = screen("end");
+    EXPECT_TRUE(Texts(end, "InjuredUI").empty());
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+}
+
 }  // namespace

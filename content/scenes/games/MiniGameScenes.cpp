@@ -1,6 +1,7 @@
 #include "content/scenes/games/MiniGameScenes.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "content/scenes/games/ArrangeFolderScene.h"
 #include "content/scenes/games/ArrangeHouseScene.h"
 #include "content/scenes/games/DoMakeupScene.h"
+#include "content/scenes/games/InjuredCharacterScene.h"
 #include "content/scenes/games/InspectionChartScene.h"
 #include "engine/core/Object.h"
 #include "shell/base/chapter/ChapterHandlers.h"
@@ -30,12 +32,14 @@ struct GameEntry {
     std::vector<std::string> operations;
 };
 
-const std::array<GameEntry, 4>& Games() {
-    static const std::array<GameEntry, 4> games{{
+const std::array<GameEntry, 5>& Games() {
+    static const std::array<GameEntry, 5> games{{
         {"ArrangeFolder", BuildArrangeFolderScene, {"Play"}},
         {"ArrangeHouse", BuildArrangeHouseScene, {"Play"}},
         {"InspectionChart", BuildInspectionChartScene, {"Play"}},
         {"DoMakeup", BuildDoMakeupScene, {"TimelineEnd", "LookOutfit", "CloseTween"}},
+        // Starts itself with its scene.
+        {"InjuredCharacter", BuildInjuredCharacterScene, {}},
     }};
     return games;
 }
