@@ -9,6 +9,12 @@ void LocalizedLabel::Start() {
     Show();
 }
 
+// A label that comes into view (its panel shown) is in the table's words from that frame on,
+// not from its first update.
+void LocalizedLabel::OnEnable() {
+    if (!term.empty()) Show();
+}
+
 void LocalizedLabel::Update() {
     if (shownRevision_ != LocalizationTable::Revision()) Show();
 }

@@ -13,10 +13,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "minigames/common/HeadUpPanels.h"
 #include "minigames/common/WorldToHint.h"
 #include "minigames/inspection/InspectionResults_Trigger.h"
 #include "shell/base/ui/UIManager.h"
-#include "shell/base/ui/UIName.h"
 
 namespace {
 constexpr engine::Color kGreen{0, 1, 0, 1};
@@ -256,12 +256,7 @@ void InspectionResults_Move::OnTriggerEnter(engine::Collider& other) {
             SetIsPlay(false);
             if (timeline2) timeline2->Play();
             if (UIPanel) UIPanel->SetActive(false);
-            if (UIManager* panels = UIManager::UI.Get()) {
-                for (UIName panel : {UIName::LevelPanel, UIName::MoneyPanel, UIName::VolumePanel,
-                                     UIName::GemCountPanel}) {
-                    panels->OpenPanel(panel);
-                }
-            }
+            OpenHeadUpPanels();
         });
     }
 }

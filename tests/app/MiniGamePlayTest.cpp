@@ -296,4 +296,49 @@ TEST_F(MiniGamePlayTest, TheInjuredCharacterIsTendedByTapsARubAndAHold) {
     EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
 }
 
+// The heroine takes the smaller raise every turn: 350, 950, 2000, 3500, then the limit.
+TEST_F(MiniGamePlayTest, TheCharityAuctionIsBidToItsLimitByTapsOnTheOptions) {
+    app_testing::Script script;
+    script.JumpTo("Chapter14");
+    script.Screen("first");
+    script.Add({{"gesture", "tap"}, {"at", "350M"}});
+    script.Add({{"wait", 1.2}});
+    script.Screen("host", false);
+    for (const char* bid : {"950M", "2000M", "3500M"}) {
+        script.Idle();
+        script.Add({{"gesture", "tap"}, {"at", bid}});
+    }
+    script.Screen("last");
+    script.Add({{"gesture", "tap"}, {"at", "5000M"}});
+    script.Add({{"wait", 3.7}});
+    script.Screen("ended", false);
+    script.Screen("end");
+    const std::vector<Json> run = Play(script.Text());
+    ASSERT_EQ(run.size(), script.Size());
+    const auto screen = [&](const std::string& mark) -> const Json& {
+        return run.at(script.Line(mark))["screen"];
+    };
+
+    const Json& first = screen("first");
+    ASSERT_EQ(first["scene"], "Chapter14");
+    EXPECT_EQ(Texts(first, "AuctionUI"), std::vector<std::string>{"View: LiraeCamera"});
+    EXPECT_EQ(app_testing::Labels(first, "AuctionUI/DialoguePanel"),
+              (std::vector<std::string>{"350M", "450M", "Let a guest bid"}));
+    EXPECT_FALSE(PanelOpen(first, "LevelPanel")) << "the auction clears the head-up panels";
+    EXPECT_EQ(Texts(screen("host"), "AuctionUI"),
+              (std::vector<std::string>{"View: LiraeCamera", "Highest bid: 350M"}));
+    EXPECT_EQ(app_testing::Labels(screen("last"), "AuctionUI/DialoguePanel"),
+              std::vector<std::string>{"5000M"});
+
+    // The limit reached: the host's question, then the head-up panels come back (not the closet).
+    const Json& ended = screen("ended");
+    EXPECT_EQ(Texts(ended, "AuctionUI"), std::vector<std::string>{"View: LiraeCamera"});
+    for (const char* panel : {"LevelPanel", "MoneyPanel", "VolumePanel", "GemCountPanel"}) {
+        EXPECT_TRUE(PanelOpen(ended, panel)) << panel << " " << ended.dump();
+    }
+    EXPECT_FALSE(PanelOpen(ended, "ClothAndHandPanel"));
+    EXPECT_FALSE(PanelOpen(ended, "GameWinsPanle")) << "the closing timeline runs first";
+    EXPECT_TRUE(PanelOpen(screen("end"), "GameWinsPanle"));
+}
+
 }  // namespace

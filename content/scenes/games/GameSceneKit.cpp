@@ -42,15 +42,37 @@ CameraPose ReadCamera(const engine::AssetNode& node) {
     return pose;
 }
 
-engine::Camera* MainCamera(const CameraPose& pose) {
-    auto* object = engine::GameObject::Create("Main Camera");
-    object->tag = "MainCamera";
+namespace {
+
+engine::GameObject* Posed(const std::string& name, engine::Transform* parent,
+                          const CameraPose& pose) {
+    auto* object = engine::GameObject::Create(name, parent);
     object->transform().SetPosition(pose.position);
     object->transform().SetRotation(engine::Quaternion::Euler(pose.rotation));
+    return object;
+}
+
+void SetLens(engine::Lens& lens, const CameraPose& pose) {
+    lens.orthographic = pose.orthographic;
+    lens.orthographicSize = pose.orthographicSize;
+    lens.fieldOfView = pose.fieldOfView;
+}
+
+}  // namespace
+
+engine::Camera* MainCamera(const CameraPose& pose) {
+    auto* object = Posed("Main Camera", nullptr, pose);
+    object->tag = "MainCamera";
     auto* camera = object->AddComponent<engine::Camera>();
-    camera->lens.orthographic = pose.orthographic;
-    camera->lens.orthographicSize = pose.orthographicSize;
-    camera->lens.fieldOfView = pose.fieldOfView;
+    SetLens(camera->lens, pose);
+    return camera;
+}
+
+engine::VirtualCamera* VirtualView(const std::string& name, engine::Transform& parent,
+                                   const CameraPose& pose, int priority) {
+    auto* camera = Posed(name, &parent, pose)->AddComponent<engine::VirtualCamera>();
+    camera->priority = priority;
+    SetLens(camera->lens, pose);
     return camera;
 }
 

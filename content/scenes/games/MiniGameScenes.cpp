@@ -11,6 +11,7 @@
 #include "content/scenes/UiBuild.h"
 #include "content/scenes/games/ArrangeFolderScene.h"
 #include "content/scenes/games/ArrangeHouseScene.h"
+#include "content/scenes/games/CharityAuctionScene.h"
 #include "content/scenes/games/DoMakeupScene.h"
 #include "content/scenes/games/InjuredCharacterScene.h"
 #include "content/scenes/games/InspectionChartScene.h"
@@ -32,10 +33,11 @@ struct GameEntry {
     std::vector<std::string> operations;
 };
 
-const std::array<GameEntry, 5>& Games() {
-    static const std::array<GameEntry, 5> games{{
+const std::array<GameEntry, 6>& Games() {
+    static const std::array<GameEntry, 6> games{{
         {"ArrangeFolder", BuildArrangeFolderScene, {"Play"}},
         {"ArrangeHouse", BuildArrangeHouseScene, {"Play"}},
+        {"CharityAuction", BuildCharityAuctionScene, {"Play"}},
         {"InspectionChart", BuildInspectionChartScene, {"Play"}},
         {"DoMakeup", BuildDoMakeupScene, {"TimelineEnd", "LookOutfit", "CloseTween"}},
         // Starts itself with its scene.

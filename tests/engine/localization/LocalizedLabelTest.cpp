@@ -54,4 +54,15 @@ TEST_F(LocalizedLabelTest, ALabelTheGameWritesIsLeftToTheGame) {
     EXPECT_EQ(counter->text, "12");
 }
 
+// A label on a panel hidden from the start speaks the table's words as soon as the panel shows,
+// before its first update.
+TEST_F(LocalizedLabelTest, ALabelHiddenFromTheStartIsTranslatedWhenItIsShown) {
+    engine::Text* hello = Label("Hello");
+    hello->gameObject().SetActive(false);
+    engine.Step();
+    EXPECT_EQ(hello->text, "Hello");
+    hello->gameObject().SetActive(true);
+    EXPECT_EQ(hello->text, "Hello, Lirae. {Unknown} stays.");
+}
+
 }  // namespace

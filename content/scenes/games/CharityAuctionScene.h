@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/scenes/games/MiniGameScenes.h"
+
+// The charity auction in its chapter, from data/games/charity_auction.json: the heroine, the
+// rival and the guests with their bidding animators, the room's camera with its blend and the
+// three close-up cameras (the guests' one a rig placed at a guest), the bidding panel with its
+// three options, the host's caption panel, a caption naming the view, and the closing timeline;
+// the chapter's opening timeline starts the auction.
+bool BuildCharityAuctionScene(const MiniGameSite& site);
