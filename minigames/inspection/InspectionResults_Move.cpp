@@ -42,7 +42,7 @@ void InspectionResults_Move::Start() {
     lineObjectColor = LineObjectColor::Not;
     transform().localPosition = {0, money * interval, 0};
     tempPosition = transform().position();
-    if (moneyText) moneyText->text = "$" + engine::NumberText::General(money);
+    if (moneyText) moneyText->text = '$' + engine::NumberText::General(money);
     PlaceMoneyLabel();
 }
 
@@ -134,7 +134,7 @@ void InspectionResults_Move::SetMoney() {
     engine::Transform& t = transform();
     if (t.localPosition.y < 0) t.localPosition.y = 0;
     money = std::max(t.localPosition.y / interval, 0.0f);
-    if (moneyText) moneyText->text = "$" + engine::NumberText::Fixed(money, 2);
+    if (moneyText) moneyText->text = '$' + engine::NumberText::Fixed(money, 2);
 }
 
 void InspectionResults_Move::TriggerStop() {

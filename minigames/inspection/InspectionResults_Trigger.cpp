@@ -4,7 +4,7 @@
 
 void InspectionResults_Trigger::Init(int value) {
     number = value;
-    if (numberText) numberText->text = (isUpMove ? "X" : "/") + std::to_string(value);
+    if (numberText) numberText->text = (isUpMove ? 'X' : '/') + std::to_string(value);
 }
 
 bool InspectionResults_Trigger::Trigger() {
