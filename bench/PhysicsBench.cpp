@@ -17,9 +17,9 @@ void BuildGrid() {
     for (int i = 0; i < 1000; ++i) {
         auto* object = engine::GameObject::Create("Box");
         object->layer = 8 + i % 2;
-        object->transform().SetPosition(
-            {static_cast<float>(i % 10) * 2, static_cast<float>(i / 10 % 10) * 2,
-             static_cast<float>(i / 100) * 2});
+        object->transform().SetPosition({static_cast<float>(i % 10) * 2,
+                                         static_cast<float>(i / 10 % 10) * 2,
+                                         static_cast<float>(i / 100) * 2});
         object->AddComponent<engine::BoxCollider>();
     }
 }
@@ -46,11 +46,15 @@ void BM_FixedStepHundredMovingAmongThousandStatic(benchmark::State& state) {
     testing_support::TestEngine engine;
     BuildGrid();
     std::vector<engine::Transform*> movers;
-    for (int i = 0; i < 100; ++i) {
-        auto* object = engine::GameObject::Create("Mover");
-        object->AddComponent<engine::SphereCollider>()->radius = 0.4f;
-        object->AddComponent<engine::Rigidbody>()->isKinematic = true;
-        movers.push_back(&object->transform());
+    {
+        // As a scene is built: the bodies enable once their fields are set, so they are kinematic.
+        const engine::Engine::BuildScope build(*engine);
+        for (int i = 0; i < 100; ++i) {
+            auto* object = engine::GameObject::Create("Mover");
+            object->AddComponent<engine::SphereCollider>()->radius = 0.4f;
+            object->AddComponent<engine::Rigidbody>()->isKinematic = true;
+            movers.push_back(&object->transform());
+        }
     }
     engine.Step();
     auto& world = engine::PhysicsWorld::Current();
@@ -59,11 +63,15 @@ void BM_FixedStepHundredMovingAmongThousandStatic(benchmark::State& state) {
         t += 0.02f;
         for (std::size_t i = 0; i < movers.size(); ++i) {
             const float f = static_cast<float>(i);
-            movers[i]->SetPosition({std::fmod(f * 0.18f + t, 20.0f), static_cast<float>(i % 10) * 2 + 0.5f,
+            movers[i]->SetPosition({std::fmod(f * 0.18f + t, 20.0f),
+                                    static_cast<float>(i % 10) * 2 + 0.5f,
                                     static_cast<float>(i / 10) * 2});
         }
         world.Tick(engine::FramePhase::FixedStep);
     }
+    // A body that fell would mean the step simulated dynamic bodies instead.
+    if (movers.back()->position().y != 9 * 2 + 0.5f)
+        state.SkipWithError("the movers are not kinematic");
 }
 BENCHMARK(BM_FixedStepHundredMovingAmongThousandStatic)->Unit(benchmark::kMicrosecond);
 
