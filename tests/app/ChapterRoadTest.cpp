@@ -364,6 +364,22 @@ TEST_F(ChapterRoadTest, TheSampleContentComesInEnglishFrenchAndThai) {
     }
 }
 
+// The level-complete panel reads the phone's language when it opens: its title is the term
+// "Level", the level and "Complete", each in that language.
+TEST_F(ChapterRoadTest, TheLevelCompleteTitleSpeaksThePhonesLanguage) {
+    const Chapter& first = kChapters[0];
+    Script script;
+    script.Continue(first.linesBefore);
+    script.Tap(first.choice);
+    script.Add({{"language", "French"}});
+    script.Continue(first.linesAfter);
+    script.Screen("level complete");
+    const Json screen = Play(script).at(script.Line("level complete"))["screen"];
+    const std::vector<std::string> labels = Labels(screen, "GameWinsPanle");
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Niveau 1\nterminé"), labels.end())
+        << screen.dump();
+}
+
 }  // namespace
 
 namespace {
