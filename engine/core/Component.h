@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
+#include "engine/core/FrameCallback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
@@ -57,6 +59,34 @@ private:
     friend class GameObject;
     friend class Engine;
     template <class T>
+    friend const ComponentClass* ComponentClassOf();
+
+    // Which frame callbacks T declares (itself or through a class between it and Component).
+    // Asked from here, where the defaults are accessible: a name that resolves to a default
+    // is not declared below; one that cannot be named from here (a private or protected
+    // override) or names an overload set is.
+    template <class T>
+    static auto DeclaresUpdate(int)
+        -> std::bool_constant<!std::is_same_v<decltype(&T::Update), void (Component::*)()>>;
+    template <class T>
+    static std::true_type DeclaresUpdate(...);
+    template <class T>
+    static auto DeclaresLateUpdate(int)
+        -> std::bool_constant<!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>;
+    template <class T>
+    static std::true_type DeclaresLateUpdate(...);
+    template <class T>
+    static auto DeclaresFixedUpdate(int)
+        -> std::bool_constant<!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>;
+    template <class T>
+    static std::true_type DeclaresFixedUpdate(...);
+    template <class T>
+    static constexpr FrameCallbacks DeclaredFrameCallbacks() {
+        return (decltype(DeclaresUpdate<T>(0))::value ? Bit(FrameCallback::Update) : 0u) |
+               (decltype(DeclaresLateUpdate<T>(0))::value ? Bit(FrameCallback::LateUpdate) : 0u) |
+               (decltype(DeclaresFixedUpdate<T>(0))::value ? Bit(FrameCallback::FixedUpdate) : 0u);
+    }
+    template <class T>
     friend T* ComponentAs(Component& component);
 
     GameObject* gameObject_ = nullptr;
@@ -66,7 +96,8 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroyRequested_ = false;
-    std::size_t slot_ = 0;
+    // Where this component sits in each of the engine's callback lists it is on.
+    std::size_t slots_[kFrameCallbackCount] = {};
 };
 
 }  // namespace engine

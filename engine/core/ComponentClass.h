@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/FrameCallback.h"
+
 namespace engine {
 
 class Component;
@@ -12,15 +14,15 @@ class Component;
 // type costs a few loads instead of a dynamic_cast (which compares type names). Every type a
 // lookup asks for gets a small number once (KeyOf); a class records, per number, whether its
 // objects are one and where that part sits in the object. The first lookup of a pair pays one
-// dynamic_cast; every later one reads the record. Classes are never forgotten: these are facts
-// about types, not game state. Main thread only, like the rest of the scene graph.
+// dynamic_cast; every later one reads the record. The record also says which frame callbacks
+// the class declares, so the engine lists it only for those. Classes are never forgotten: these
+// are facts about types, not game state. Main thread only, like the rest of the scene graph.
 //
 // Components use no virtual inheritance, so a part sits at the same offset in every object of
 // one class.
 class ComponentClass {
 public:
-    // The record of the class of a fully constructed component.
-    static const ComponentClass* Of(const Component& component);
+    bool Declares(FrameCallback callback) const { return (callbacks_ & Bit(callback)) != 0; }
 
     // The component as a T, or null when its class is not one.
     template <class T>
@@ -42,6 +44,12 @@ private:
     template <class T>
     void Learn(Component& component, std::size_t key) const;
 
+    template <class T>
+    friend const ComponentClass* ComponentClassOf();
+
+    explicit ComponentClass(FrameCallbacks callbacks) : callbacks_(callbacks) {}
+
+    FrameCallbacks callbacks_;
     mutable std::vector<Answer> answers_;
 };
 
@@ -50,6 +58,13 @@ private:
 #include "engine/core/Component.h"
 
 namespace engine {
+
+template <class T>
+const ComponentClass* ComponentClassOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    static const ComponentClass record(Component::DeclaredFrameCallbacks<T>());
+    return &record;
+}
 
 template <class T>
 void ComponentClass::Learn(Component& component, std::size_t key) const {

@@ -42,24 +42,28 @@ void Engine::Step(double unscaledDelta) {
     input_.BeginFrame();
     RunSystems(FramePhase::Input);
 
+    // By index: a callback may enable more components (which join the end, not yet started).
+    const std::vector<Component*>& fixed = Listed(FrameCallback::FixedUpdate);
     for (int step = 0; step < fixedSteps; ++step) {
         clock_.AdvanceFixedStep();
-        for (std::size_t i = 0; i < live_.size(); ++i) {
-            if (Component* c = live_[i]; c != nullptr && c->started_) c->FixedUpdate();
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            if (Component* c = fixed[i]; c != nullptr && c->started_) c->FixedUpdate();
         }
         routines_.ResumeFixedStep();
         RunSystems(FramePhase::FixedStep);
     }
 
     RunStarts();
-    const std::size_t count = live_.size();
+    const std::vector<Component*>& updating = Listed(FrameCallback::Update);
+    const std::size_t count = updating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = live_[i]; c != nullptr && c->started_) c->Update();
+        if (Component* c = updating[i]; c != nullptr && c->started_) c->Update();
     }
     routines_.ResumeFrame();
     RunSystems(FramePhase::Animation);
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (Component* c = live_[i]; c != nullptr && c->started_) c->LateUpdate();
+    const std::vector<Component*>& late = Listed(FrameCallback::LateUpdate);
+    for (std::size_t i = 0; i < late.size(); ++i) {
+        if (Component* c = late[i]; c != nullptr && c->started_) c->LateUpdate();
     }
     RunSystems(FramePhase::Late);
 
@@ -143,8 +147,11 @@ void Engine::Activate(Component& component) {
 void Engine::Enable(Component& component) {
     if (component.live_) return;
     component.live_ = true;
-    component.slot_ = live_.size();
-    live_.push_back(&component);
+    for (int i = 0; i < kFrameCallbackCount; ++i) {
+        if (!component.class_->Declares(static_cast<FrameCallback>(i))) continue;
+        component.slots_[i] = callbacks_[i].members.size();
+        callbacks_[i].members.push_back(&component);
+    }
     if (!component.started_) pendingStart_.emplace_back(&component);
     component.OnEnable();
 }
@@ -152,8 +159,11 @@ void Engine::Enable(Component& component) {
 void Engine::Disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
-    live_[component.slot_] = nullptr;
-    ++liveHoles_;
+    for (int i = 0; i < kFrameCallbackCount; ++i) {
+        if (!component.class_->Declares(static_cast<FrameCallback>(i))) continue;
+        callbacks_[i].members[component.slots_[i]] = nullptr;
+        ++callbacks_[i].holes;
+    }
     component.OnDisable();
 }
 
@@ -301,15 +311,18 @@ void Engine::RunSystems(FramePhase phase) {
 }
 
 void Engine::Compact() {
-    if (liveHoles_ == 0) return;
-    liveHoles_ = 0;
-    std::size_t next = 0;
-    for (Component* component : live_) {
-        if (component == nullptr) continue;
-        component->slot_ = next;
-        live_[next++] = component;
+    for (std::size_t i = 0; i < callbacks_.size(); ++i) {
+        CallbackList& list = callbacks_[i];
+        if (list.holes == 0) continue;
+        list.holes = 0;
+        std::size_t next = 0;
+        for (Component* component : list.members) {
+            if (component == nullptr) continue;
+            component->slots_[i] = next;
+            list.members[next++] = component;
+        }
+        list.members.resize(next);
     }
-    live_.resize(next);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -30,7 +31,9 @@ namespace engine {
 //   3. each fixed step the frame holds: FixedUpdate callbacks, routines waiting for a fixed
 //      step, then the FixedStep systems (none when the time scale is 0);
 //   4. Start of every component enabled since the last frame;
-//   5. Update of every started, active and enabled component, in the order they were enabled;
+//   5. Update of every started, active and enabled component, in the order they were enabled
+//      (FixedUpdate and LateUpdate go in that order too; only components whose class declares
+//      a callback are called for it, see ComponentClass);
 //   6. routines whose wait has come (next frame, scaled or unscaled seconds, a condition,
 //      a child routine that finished);
 //   7. the Animation systems (animators, tweens, timelines);
@@ -108,6 +111,9 @@ private:
     void RunStarts();
     void RunSystems(FramePhase phase);
     void Compact();
+    std::vector<Component*>& Listed(FrameCallback callback) {
+        return callbacks_[static_cast<std::size_t>(callback)].members;
+    }
 
     // Lists for the activation walks, one set per nesting level (a callback may activate or
     // deactivate more), kept so that a steady frame allocates nothing.
@@ -136,9 +142,13 @@ private:
     Device device_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     std::unordered_map<std::type_index, FrameSystem*> systemsByType_;
-    std::vector<Component*> live_;
-    // Slots of live_ emptied by a disable since the last compaction.
-    std::size_t liveHoles_ = 0;
+    // Per frame callback, the enabled components whose class declares it, in the order they
+    // were enabled; a disable empties a slot, and the end of the frame closes the gaps.
+    struct CallbackList {
+        std::vector<Component*> members;
+        std::size_t holes = 0;
+    };
+    std::array<CallbackList, kFrameCallbackCount> callbacks_;
     std::vector<std::unique_ptr<Walk>> walks_;
     std::size_t walkDepth_ = 0;
     std::vector<Handle<Component>> pendingStart_;

@@ -9,10 +9,11 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transform)
+GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transform,
+                       const ComponentClass* transformClass)
     : name(std::move(objectName)) {
     transform->gameObject_ = this;
-    transform->class_ = ComponentClass::Of(*transform);
+    transform->class_ = transformClass;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -24,9 +25,11 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent,
-                               std::unique_ptr<Transform> transform) {
+                               std::unique_ptr<Transform> transform,
+                               const ComponentClass* transformClass) {
     Engine& engine = Engine::Current();
-    std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
+    std::unique_ptr<GameObject> object(
+        new GameObject(std::move(name), std::move(transform), transformClass));
     GameObject* raw = object.get();
     if (parent != nullptr) {
         GameObject& owner = parent->gameObject();
@@ -60,10 +63,11 @@ void GameObject::SetActive(bool active) {
         Engine::Current().OnHierarchyDeactivated(*this);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component,
+                              const ComponentClass* componentClass) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    raw->class_ = ComponentClass::Of(*raw);
+    raw->class_ = componentClass;
     components_.push_back(std::move(component));
     Engine::Current().OnAttached(*raw);
     return raw;

@@ -12,12 +12,16 @@
 namespace engine {
 
 class Component;
+class ComponentClass;
 class Scene;
 class Transform;
 
 // The component as a T, or null when it is none; a dynamic_cast without its cost (ComponentClass).
 template <class T>
 T* ComponentAs(Component& component);
+// The record of the component class T (ComponentClass), made at its first use.
+template <class T>
+const ComponentClass* ComponentClassOf();
 
 // A named node of a scene: an active flag, a tag, a layer, a transform and components.
 // A game object owns its children and its components; a scene owns its root objects.
@@ -27,7 +31,8 @@ public:
     // scene), with a transform of that kind (an interface object: Create<RectTransform>).
     template <class TransformType = Transform>
     static GameObject* Create(std::string name, Transform* parent = nullptr) {
-        return Create(std::move(name), parent, std::make_unique<TransformType>());
+        return Create(std::move(name), parent, std::make_unique<TransformType>(),
+                      ComponentClassOf<TransformType>());
     }
     // Destroys the object (with its children and components) at the end of the frame.
     static void Destroy(GameObject* object);
@@ -79,10 +84,12 @@ private:
     friend class Transform;
     friend class Scene;
 
-    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    GameObject(std::string name, std::unique_ptr<Transform> transform,
+               const ComponentClass* transformClass);
     static GameObject* Create(std::string name, Transform* parent,
-                              std::unique_ptr<Transform> transform);
-    Component* Attach(std::unique_ptr<Component> component);
+                              std::unique_ptr<Transform> transform,
+                              const ComponentClass* transformClass);
+    Component* Attach(std::unique_ptr<Component> component, const ComponentClass* componentClass);
 
     template <class T, class Visit>
     bool VisitComponents(bool includeInactive, Visit&& visit) const;
@@ -102,7 +109,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), ComponentClassOf<T>());
     return raw;
 }
 

@@ -170,4 +170,67 @@ TEST_F(LifecycleTest, InactiveObjectsAreFoundOnlyWhenAsked) {
     EXPECT_EQ(a->transform().Find("B"), &b->transform());
 }
 
+// Frame callbacks declared in the ways component classes do it: public, private, in a base
+// class between the component and Component, or not at all.
+class PublicUpdate : public Component {
+public:
+    explicit PublicUpdate(std::string label) : label_(std::move(label)) {}
+    void Update() override { gCalls.push_back(label_ + ".Update"); }
+
+private:
+    std::string label_;
+};
+
+class PrivateLateBase : public Component {
+private:
+    void LateUpdate() override { gCalls.push_back(Name() + ".LateUpdate"); }
+    virtual std::string Name() const { return "base"; }
+};
+
+class InheritsPrivateLate : public PrivateLateBase {
+private:
+    std::string Name() const override { return "derived"; }
+};
+
+class FixedOnly : public Component {
+protected:
+    void FixedUpdate() override { gCalls.push_back("fixed.FixedUpdate"); }
+};
+
+class Quiet : public Component {
+protected:
+    void Start() override { gCalls.push_back("quiet.Start"); }
+};
+
+TEST_F(LifecycleTest, EachFrameCallbackReachesTheClassesThatDeclareItInEnableOrder) {
+    testing_support::TestEngine engine;
+    auto* object = GameObject::Create("Mixed");
+    auto* derived = object->AddComponent<InheritsPrivateLate>();
+    object->AddComponent<Quiet>();
+    object->AddComponent<FixedOnly>();
+    auto* first = object->AddComponent<PublicUpdate>("first");
+    object->AddComponent<PrivateLateBase>();
+    object->AddComponent<PublicUpdate>("second");
+    engine.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"quiet.Start", "first.Update", "second.Update",
+                                                "derived.LateUpdate", "base.LateUpdate"}));
+    gCalls.clear();
+    engine.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"fixed.FixedUpdate", "first.Update",
+                                                "second.Update", "derived.LateUpdate",
+                                                "base.LateUpdate"}));
+
+    // Enabled again, a component goes to the end of each of its lists; the others keep theirs.
+    first->SetEnabled(false);
+    derived->SetEnabled(false);
+    engine.Step();
+    first->SetEnabled(true);
+    derived->SetEnabled(true);
+    gCalls.clear();
+    engine.Step();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"fixed.FixedUpdate", "second.Update",
+                                                "first.Update", "base.LateUpdate",
+                                                "derived.LateUpdate"}));
+}
+
 }  // namespace
