@@ -124,8 +124,9 @@ void Engine::OnAttached(Component& component) {
     GameObject& object = component.gameObject();
     if (!object.activeInHierarchy()) return;
     if (buildDepth_ > 0) {
-        if (std::find(deferredActivation_.begin(), deferredActivation_.end(), &object) ==
-            deferredActivation_.end()) {
+        // Components mostly come in runs on one object; an object queued twice is harmless
+        // (its second visit finds everything activated), a search of the queue would not be.
+        if (deferredActivation_.empty() || deferredActivation_.back().Get() != &object) {
             deferredActivation_.emplace_back(&object);
         }
         return;

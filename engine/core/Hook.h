@@ -28,6 +28,19 @@ class Hook {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Hook() = default;
+    // A copy has the handlers, not a raise in progress.
+    Hook(const Hook& other) : entries_(other.entries_), lastId_(other.lastId_) {}
+    Hook& operator=(const Hook& other) {
+        entries_ = other.entries_;
+        lastId_ = other.lastId_;
+        return *this;
+    }
+    // A handler may destroy the hook it runs from: the raise then stops without touching it.
+    ~Hook() {
+        if (raise_ != nullptr) raise_->hookAlive = false;
+    }
+
     HookId Add(Handler handler) { return Insert(std::move(handler), {}, false, false); }
 
     // Adds a handler that lives only as long as `owner`.
@@ -41,49 +54,60 @@ public:
     }
 
     void Remove(HookId id) {
-        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+        Discard([id](const Entry& e) { return e.id == id; });
     }
 
     // Replaces every handler with this one (plain assignment of a delegate).
     HookId Set(Handler handler) {
-        entries_.clear();
+        Clear();
         return Add(std::move(handler));
     }
 
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        Discard([](const Entry&) { return true; });
+    }
 
     bool Empty() const {
         return std::none_of(entries_.begin(), entries_.end(),
-                            [](const Entry& e) { return e.Live(); });
+                            [](const Entry& e) { return !e.removed && e.Live(); });
     }
 
+    // Walks the handlers in place, copying nothing. While a raise runs, removal only marks an
+    // entry (the outermost raise sweeps them), so the indices hold; each handler is held by a
+    // shared pointer while it runs, so adding (which may move the list) cannot pull it away.
     void Raise(Args... args) {
         if (entries_.empty()) return;
-        std::erase_if(entries_, [](const Entry& e) { return !e.Live(); });
-        const std::vector<Entry> snapshot = entries_;
-        for (const Entry& entry : snapshot) {
-            if (!entry.Live() || !Contains(entry.id)) continue;
-            if (!entry.isolated) {
-                entry.handler(args...);
+        if (raise_ == nullptr) Sweep();
+        RaiseScope scope(*this);
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+            if (entries_[i].removed || !entries_[i].Live()) continue;
+            const std::shared_ptr<const Handler> handler = entries_[i].handler;
+            if (!entries_[i].isolated) {
+                (*handler)(args...);
+                if (!scope.HookAlive()) return;
                 continue;
             }
+            const HookId id = entries_[i].id;
             try {
-                entry.handler(args...);
+                (*handler)(args...);
             } catch (const std::exception& failure) {
-                Drop(entry.id, failure.what());
+                if (scope.HookAlive()) Drop(id, failure.what());
             } catch (...) {
-                Drop(entry.id, "unknown failure");
+                if (scope.HookAlive()) Drop(id, "unknown failure");
             }
+            if (!scope.HookAlive()) return;
         }
     }
 
 private:
     struct Entry {
         HookId id;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
         std::weak_ptr<ObjectLife> owner;
         bool bound;
         bool isolated;
+        bool removed = false;
 
         bool Live() const {
             if (!bound) return true;
@@ -92,10 +116,51 @@ private:
         }
     };
 
+    // One raise in progress; raises nest when a handler raises the same hook again.
+    struct RaiseState {
+        RaiseState* outer;
+        bool hookAlive = true;
+    };
+    class RaiseScope {
+    public:
+        explicit RaiseScope(Hook& hook) : hook_(hook), state_{hook.raise_} { hook_.raise_ = &state_; }
+        ~RaiseScope() {
+            if (!state_.hookAlive) {
+                if (state_.outer != nullptr) state_.outer->hookAlive = false;
+                return;
+            }
+            hook_.raise_ = state_.outer;
+            if (hook_.raise_ == nullptr) hook_.Sweep();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+        bool HookAlive() const { return state_.hookAlive; }
+
+    private:
+        Hook& hook_;
+        RaiseState state_;
+    };
+
     HookId Insert(Handler handler, std::weak_ptr<ObjectLife> owner, bool bound, bool isolated) {
         const HookId id = ++lastId_;
-        entries_.push_back(Entry{id, std::move(handler), std::move(owner), bound, isolated});
+        entries_.push_back(Entry{id, std::make_shared<const Handler>(std::move(handler)),
+                                 std::move(owner), bound, isolated});
         return id;
+    }
+
+    template <class Which>
+    void Discard(Which which) {
+        if (raise_ == nullptr) {
+            std::erase_if(entries_, which);
+            return;
+        }
+        for (Entry& entry : entries_) {
+            if (which(entry)) entry.removed = true;
+        }
+    }
+
+    void Sweep() {
+        std::erase_if(entries_, [](const Entry& e) { return e.removed || !e.Live(); });
     }
 
     void Drop(HookId id, const char* what) {
@@ -103,13 +168,9 @@ private:
         Debug::LogError(std::string("A listener failed and was removed: ") + what);
     }
 
-    bool Contains(HookId id) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
-    }
-
     std::vector<Entry> entries_;
     HookId lastId_ = 0;
+    RaiseState* raise_ = nullptr;
 };
 
 }  // namespace engine

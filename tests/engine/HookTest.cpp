@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +39,31 @@ TEST(Hook, FailingIsolatedListenerIsRemovedAndTheOthersRunOn) {
     // A plain listener's failure is the caller's to handle.
     hook.Add([](int) { throw std::logic_error("plain"); });
     EXPECT_THROW(hook.Raise(3), std::logic_error);
+}
+
+// A handler may raise its own hook again (the nested raise runs every handler, then the outer
+// one goes on) or destroy the hook it runs from (the raise stops there, without touching it).
+TEST(Hook, RaisedAgainOrDestroyedFromItsOwnHandler) {
+    testing_support::TestEngine engine;
+    auto hook = std::make_unique<engine::Hook<>>();
+    std::string calls;
+    hook->Add([&] {
+        calls += "a";
+        if (calls.size() == 1) hook->Raise();
+    });
+    hook->Add([&] { calls += "b"; });
+    hook->Raise();
+    EXPECT_EQ(calls, "aabb");
+
+    calls.clear();
+    hook->Set([&] {
+        calls += "a";
+        hook.reset();
+    });
+    hook->Add([&] { calls += "b"; });
+    hook->Raise();
+    EXPECT_EQ(calls, "a");
+    EXPECT_EQ(hook, nullptr);
 }
 
 }  // namespace
