@@ -41,7 +41,7 @@ public:
         if (raise_ != nullptr) raise_->hookAlive = false;
     }
 
-    HookId Add(Handler handler) { return Insert(std::move(handler), {}, false, false); }
+    HookId Add(Handler handler) { return Insert(std::move(handler), nullptr, false, false); }
 
     // Adds a handler that lives only as long as `owner`.
     HookId Add(const Object* owner, Handler handler) {
@@ -105,15 +105,12 @@ private:
         HookId id;
         std::shared_ptr<const Handler> handler;
         std::weak_ptr<ObjectLife> owner;
+        const ObjectLife* ownerLife;  // read only while `owner` has not expired (as Handle)
         bool bound;
         bool isolated;
         bool removed = false;
 
-        bool Live() const {
-            if (!bound) return true;
-            auto life = owner.lock();
-            return life && life->alive;
-        }
+        bool Live() const { return !bound || (!owner.expired() && ownerLife->alive); }
     };
 
     // One raise in progress; raises nest when a handler raises the same hook again.
@@ -141,10 +138,11 @@ private:
         RaiseState state_;
     };
 
-    HookId Insert(Handler handler, std::weak_ptr<ObjectLife> owner, bool bound, bool isolated) {
+    HookId Insert(Handler handler, const std::shared_ptr<ObjectLife>& owner, bool bound,
+                  bool isolated) {
         const HookId id = ++lastId_;
-        entries_.push_back(Entry{id, std::make_shared<const Handler>(std::move(handler)),
-                                 std::move(owner), bound, isolated});
+        entries_.push_back(Entry{id, std::make_shared<const Handler>(std::move(handler)), owner,
+                                 owner.get(), bound, isolated});
         return id;
     }
 

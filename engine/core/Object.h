@@ -32,15 +32,17 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : object_(object) {
-        if (object != nullptr) life_ = object->Life();
+        if (object != nullptr) {
+            life_ = object->Life();
+            lifeRecord_ = object->Life().get();
+        }
     }
     template <class U>
     Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
-    T* Get() const {
-        auto life = life_.lock();
-        return life && life->alive ? object_ : nullptr;
-    }
+    // Main thread only: a record that has not expired is still there to read, so no lock
+    // (an atomic exchange on every check) is needed.
+    T* Get() const { return !life_.expired() && lifeRecord_->alive ? object_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -52,6 +54,7 @@ public:
 private:
     T* object_ = nullptr;
     std::weak_ptr<ObjectLife> life_;
+    const ObjectLife* lifeRecord_ = nullptr;
 };
 
 }  // namespace engine
