@@ -212,6 +212,11 @@ private:
         const std::size_t start = ++pos_;
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
+            // Most of an authored text is plain ASCII: one test a byte.
+            if (c >= 0x20 && c != '"' && c != '\\') {
+                ++pos_;
+                continue;
+            }
             if (c == '"') {
                 out = std::string_view(text_).substr(start, pos_ - start);
                 ++pos_;
