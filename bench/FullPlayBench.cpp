@@ -24,52 +24,107 @@ namespace fs = std::filesystem;
 
 constexpr const char* kContinue = "Dialogue UI/Panels/Subtitle Panel/Continue Button";
 constexpr const char* kCollect = "Overlay/GameWinsPanle/ContinueButton";
+constexpr const char* kFiveFold = "Overlay/GameWinsPanle/ADButton";
+constexpr const char* kNoRenovation = "Overlay/GoRenovationPanel/SkipButton";
+constexpr const char* kNoStarterPack = "Overlay/StarterPackPanel/NoThanksButton";
 
-// How a player goes through one chapter of the sample content: the lines before the menu, the
-// first (free) choice, the lines after it, then the buttons that lead on to the next chapter.
+// How a player goes through one chapter of the sample content: what comes before its
+// conversation (an offer, a dress-up, a mini-game), the lines before the menu, the first free
+// choice, the lines after it, then the buttons that lead on to the next chapter. A step is a
+// button's path or label to tap, or script commands of their own (a gesture and what follows
+// it at once) when it starts with '{'; the game settles before each step.
 struct Chapter {
+    std::vector<std::string> before;
     int linesBefore;
     const char* choice;
     int linesAfter;
-    std::vector<const char*> onward;
+    std::vector<std::string> onward;
 };
 
 const std::vector<Chapter>& SampleChapters() {
     static const std::vector<Chapter> chapters = {
-        {3, "1. I will find one myself, thanks.", 2, {kCollect}},
-        {3, "1. Get to work right away.", 2, {kCollect}},
-        {3, "1. Smile and walk away.", 2, {kCollect}},
+        {{}, 3, "1. I will find one myself, thanks.", 2, {kCollect}},
+        {{}, 3, "1. Get to work right away.", 2, {kCollect}},
+        {{}, 3, "1. Smile and walk away.", 2, {kCollect}},
         // Level 4 asks for a review: five stars, then "Not now".
-        {3,
+        {{},
+         3,
          "1. Promise to pay on Friday.",
          2,
          {"Overlay/AppStoreReviewPanel/ScoringPanel/Star[4]/Image",
           "Overlay/AppStoreReviewPanel/FullMarksPanel/NotNowButton", kCollect}},
-        {0, nullptr, 0, {"Overlay/GameWinsPanle/ADButton"}},  // the dog's page, no conversation
-        {3, "1. Let her have it.", 2, {kCollect}},
-        // The hand-off to level 8 offers the starter pack.
-        {3,
-         "1. Sit with him until morning.",
+        // The puppy left at the shelter; from the five-fold reward on, every chapter's end
+        // offers the renovation, which is skipped.
+        {{}, 2, "2. Take it to the shelter.", 1, {kFiveFold, kNoRenovation}},
+        {{}, 3, "1. Let her have it.", 2, {kCollect, kNoRenovation}},
+        {{}, 3, "1. Sit with him until morning.", 2, {kCollect, kNoRenovation}},
+        // Level 8: the starter pack on the loading screen and in the chapter, then the
+        // interview's free outfit.
+        {{kNoStarterPack, kNoStarterPack, "InterviewDress/InterviewDressPanel/Outfit1",
+          "InterviewDress/InterviewDressPanel/NextButton"},
          2,
-         {kCollect, "Overlay/StarterPackPanel/NoThanksButton"}},
-        {2, "1. Tell her the plain truth.", 2, {kCollect}},
-        {3, "1. Read them together.", 2, {kCollect}},
-        {3, "1. Read them aloud.", 2, {}},  // the last chapter ends on its panel
+         "1. Tell her the plain truth.",
+         2,
+         {kCollect, kNoRenovation}},
+        {{"Overlay/ChangeClothesPanel/OutfitPanel/Slot0",
+          "Overlay/ChangeClothesPanel/OutfitPanel/NextButton",
+          "Overlay/ChangeClothesPanel/HaircutPanel/Slot0",
+          "Overlay/ChangeClothesPanel/HaircutPanel/NextButton",
+          "Overlay/ChangeClothesPanel/HaircutColorPanel/Slot0",
+          "Overlay/ChangeClothesPanel/HaircutColorPanel/NextButton"},
+         3,
+         "1. Read them together.",
+         2,
+         {kCollect, kNoRenovation, kNoStarterPack}},
+        // The meeting dress-up, the first choice of each step.
+        {{"MeetingDress/OutfitStep/Slot1", "MeetingDress/OutfitStep/NextButton",
+          "MeetingDress/HaircutStep/Slot1", "MeetingDress/HaircutStep/NextButton",
+          "MeetingDress/HaircutColorStep/Slot1", "MeetingDress/HaircutColorStep/NextButton",
+          "MeetingDress/MakeupStep/Slot1", "MeetingDress/MakeupStep/NextButton",
+          "MeetingDress/NecklaceStep/NextButton"},
+         0,
+         nullptr,
+         0,
+         {kFiveFold, kNoRenovation, kNoStarterPack}},
+        // The mini-games: one folder moved, then skipped; one thing tidied, then skipped; the
+        // chart held up to its end line.
+        {{R"({"gesture":"drag","from":"Folder 1","to":[420,1076],"seconds":0.5})" "\n"
+          R"({"wait":6})" "\n"
+          R"({"gesture":"tap","at":"Skip"})"},
+         0,
+         nullptr,
+         0,
+         {kCollect, kNoRenovation}},
+        {{R"({"gesture":"tap","at":"Paper 1"})", R"({"gesture":"tap","at":"Skip"})"},
+         0,
+         nullptr,
+         0,
+         {kCollect, kNoRenovation}},
+        {{R"({"gesture":"press","at":[540,960]})" "\n"
+          R"({"gesture":"release"})" "\n"
+          R"({"gesture":"hold","at":[540,960],"seconds":13})"},
+         0,
+         nullptr,
+         0,
+         {kCollect, kNoRenovation, kNoStarterPack}},
     };
     return chapters;
 }
 
-// Every chapter of the sample content played through, from a fresh start, as script commands.
+// Every chapter of the sample content played through, from a fresh start to the end-of-content
+// screen, as script commands.
 std::string FullPlayScript() {
     std::string script;
-    auto tap = [&script](const std::string& what) {
-        script += "{\"idle\":true}\n{\"tap\":\"" + what + "\"}\n";
+    auto step = [&script](const std::string& what) {
+        script += "{\"idle\":true}\n";
+        script += what.front() == '{' ? what + "\n" : "{\"tap\":\"" + what + "\"}\n";
     };
     for (const Chapter& chapter : SampleChapters()) {
-        for (int i = 0; i < chapter.linesBefore; ++i) tap(kContinue);
-        if (chapter.choice != nullptr) tap(chapter.choice);
-        for (int i = 0; i < chapter.linesAfter; ++i) tap(kContinue);
-        for (const char* button : chapter.onward) tap(button);
+        for (const std::string& before : chapter.before) step(before);
+        for (int i = 0; i < chapter.linesBefore; ++i) step(kContinue);
+        if (chapter.choice != nullptr) step(chapter.choice);
+        for (int i = 0; i < chapter.linesAfter; ++i) step(kContinue);
+        for (const std::string& button : chapter.onward) step(button);
     }
     return script + "{\"idle\":true}\n";
 }
