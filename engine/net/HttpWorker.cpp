@@ -11,14 +11,10 @@ namespace {
 // How long the worker sleeps in one poll when nothing happens; Enqueue and shutdown wake it.
 constexpr int kIdlePollMilliseconds = 1000;
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 struct HttpWorker::Transfer {
+    const CurlLibrary* curl = nullptr;
     std::uint64_t id = 0;
     CURL* easy = nullptr;
     std::size_t limit = 0;
@@ -27,7 +23,7 @@ struct HttpWorker::Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (easy != nullptr) curl->easy_cleanup(easy);
     }
 
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
@@ -42,28 +38,34 @@ struct HttpWorker::Transfer {
     }
 };
 
-HttpWorker::HttpWorker(Deliver deliver) : deliver_(std::move(deliver)) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
+HttpWorker::HttpWorker(Deliver deliver)
+    : deliver_(std::move(deliver)), curl_(CurlLibrary::Load(loadError_)) {
+    if (curl_ == nullptr) return;
+    multi_ = curl_->multi_init();
     thread_ = std::thread([this] { Run(); });
 }
 
 HttpWorker::~HttpWorker() {
+    if (curl_ == nullptr) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
     thread_.join();
-    curl_multi_cleanup(multi_);
+    curl_->multi_cleanup(multi_);
 }
 
 void HttpWorker::Enqueue(std::uint64_t id, std::string url, const HttpSettings& settings) {
+    if (curl_ == nullptr) {
+        deliver_(id, HttpResponse{0, {}, loadError_});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(Job{id, std::move(url), settings});
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
 }
 
 void HttpWorker::Run() {
@@ -76,19 +78,20 @@ void HttpWorker::Run() {
         }
         for (Job& job : jobs) Begin(std::move(job));
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_->multi_perform(multi_, &running);
         CollectFinished();
-        curl_multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
-    for (const auto& entry : transfers_) curl_multi_remove_handle(multi_, entry.first);
+    for (const auto& entry : transfers_) curl_->multi_remove_handle(multi_, entry.first);
     transfers_.clear();
 }
 
 void HttpWorker::Begin(Job job) {
     auto transfer = std::make_unique<Transfer>();
+    transfer->curl = curl_;
     transfer->id = job.id;
     transfer->limit = job.settings.maxResponseBytes;
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl_->easy_init();
     CURL* easy = transfer->easy;
     if (easy == nullptr) {
         deliver_(job.id, HttpResponse{0, {}, "cannot create a transfer"});
@@ -97,7 +100,7 @@ void HttpWorker::Begin(Job job) {
 
     CURLcode code = CURLE_OK;
     const auto set = [&](CURLoption option, auto value) {
-        if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+        if (code == CURLE_OK) code = curl_->easy_setopt(easy, option, value);
     };
     set(CURLOPT_ERRORBUFFER, transfer->errorText);
     set(CURLOPT_URL, job.url.c_str());
@@ -115,11 +118,11 @@ void HttpWorker::Begin(Job job) {
     set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     set(CURLOPT_WRITEDATA, transfer.get());
     if (code != CURLE_OK) {
-        deliver_(job.id, HttpResponse{0, {}, curl_easy_strerror(code)});
+        deliver_(job.id, HttpResponse{0, {}, curl_->easy_strerror(code)});
         return;
     }
-    if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
-        deliver_(job.id, HttpResponse{0, {}, curl_multi_strerror(added)});
+    if (const CURLMcode added = curl_->multi_add_handle(multi_, easy); added != CURLM_OK) {
+        deliver_(job.id, HttpResponse{0, {}, curl_->multi_strerror(added)});
         return;
     }
     transfers_.emplace(easy, std::move(transfer));
@@ -127,24 +130,24 @@ void HttpWorker::Begin(Job job) {
 
 void HttpWorker::CollectFinished() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode result = message->data.result;
-        curl_multi_remove_handle(multi_, easy);
+        curl_->multi_remove_handle(multi_, easy);
         auto node = transfers_.extract(easy);
         Transfer& transfer = *node.mapped();
 
         HttpResponse response;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = "response body larger than the limit of " +
                              std::to_string(transfer.limit) + " bytes";
         } else if (result != CURLE_OK) {
             response.error =
-                transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+                transfer.errorText[0] != '\0' ? transfer.errorText : curl_->easy_strerror(result);
         } else {
             if (status < 200 || status >= 300)
                 response.error = "HTTP status " + std::to_string(status);

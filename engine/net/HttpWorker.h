@@ -1,7 +1,5 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,13 +9,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/net/HttpSettings.h"
 
 namespace engine {
 
 // Runs GET transfers with libcurl on one thread of its own, all of them at once through a
-// multi handle. Each finished transfer is handed to `deliver` on that thread.
+// multi handle. Each finished transfer is handed to `deliver` on that thread. When libcurl
+// cannot be loaded, every transfer fails at once with the reason (delivered on the caller's
+// thread) and no thread is started.
 class HttpWorker {
 public:
     using Deliver = std::function<void(std::uint64_t id, HttpResponse response)>;
@@ -44,6 +45,8 @@ private:
     void CollectFinished();
 
     Deliver deliver_;
+    std::string loadError_;
+    const CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
     std::vector<Job> incoming_;
