@@ -13,6 +13,7 @@ namespace engine {
 // (and the ownership of children) belongs to GameObject; these are the usual views of it.
 class Transform : public Component {
 public:
+    Transform() = default;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
@@ -45,13 +46,21 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;
+    // An interface transform (RectTransform): known without a type lookup, since touch routing
+    // and layout ask it of every element they pass.
+    bool IsRect() const { return rect_; }
 
 protected:
+    struct RectKind {};
+    explicit Transform(RectKind) : rect_(true) {}
+
     // The object was placed in the hierarchy: once when it is made, then at every SetParent.
     virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;
+
+    bool rect_ = false;
 };
 
 }  // namespace engine

@@ -137,7 +137,7 @@ bool DrawList::Start(const RectTransform& node, State& state) {
 
 RectTransform* DrawList::InLayer(const GameObject& child) {
     if (!child.activeSelf()) return nullptr;
-    RectTransform* rect = ComponentAs<RectTransform>(child.transform());
+    RectTransform* rect = RectTransform::Of(child);
     if (rect == nullptr) return nullptr;
     // A disabled canvas draws nothing; an overriding one is a layer of its own.
     if (const Canvas* canvas = rect->parts_.canvas;

@@ -16,23 +16,13 @@ Affine LocalPlacement(Vector3 position, const Transform& t) {
 }
 
 Affine WorldOf(const Transform& t) {
-    if (const auto* rect = ComponentAs<RectTransform>(const_cast<Transform&>(t))) {
-        return rect->worldMatrix();
-    }
+    if (t.IsRect()) return static_cast<const RectTransform&>(t).worldMatrix();
     const Affine local = LocalPlacement(t.localPosition, t);
     const Transform* up = t.parent();
     return up != nullptr ? WorldOf(*up) * local : local;
 }
 
 }  // namespace
-
-RectTransform* RectTransform::Of(const GameObject& object) {
-    return ComponentAs<RectTransform>(object.transform());
-}
-
-RectTransform* RectTransform::Of(const Component& component) {
-    return Of(component.gameObject());
-}
 
 void RectTransform::WarnNotInterface(const Component& part, const char* kind) {
     Debug::LogWarning(std::string(kind) + " on '" + part.gameObject().name +
@@ -41,7 +31,7 @@ void RectTransform::WarnNotInterface(const Component& part, const char* kind) {
 
 RectTransform* RectTransform::rectParent() const {
     Transform* up = parent();
-    return up != nullptr ? ComponentAs<RectTransform>(*up) : nullptr;
+    return up != nullptr ? RectTransform::Of(*up) : nullptr;
 }
 
 Canvas* RectTransform::rootCanvasHere() const {
@@ -130,7 +120,7 @@ void RectTransform::UpdateLayout() {
 
 void RectTransform::UpdateChildren(bool parentRectChanged) {
     for (const auto& child : gameObject().children()) {
-        RectTransform* rect = ComponentAs<RectTransform>(child->transform());
+        RectTransform* rect = RectTransform::Of(*child);
         if (rect == nullptr) continue;
         if (!child->activeSelf()) {
             // Laid out once activated (OnEnable marks it); until then its reads work it out.

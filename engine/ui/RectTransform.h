@@ -45,6 +45,8 @@ class RectMask;
 // rectangle from the last pass; reads use it while nothing on the way up is marked.
 class RectTransform final : public Transform {
 public:
+    RectTransform() : Transform(RectKind{}) {}
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
@@ -59,8 +61,11 @@ public:
     void SetPivot(Vector2 pivot) { Change(pivot_, pivot); }
 
     // The interface transform of an object; null when it was made with a plain transform.
-    static RectTransform* Of(const GameObject& object);
-    static RectTransform* Of(const Component& component);
+    static RectTransform* Of(const GameObject& object) {
+        Transform& transform = object.transform();
+        return transform.IsRect() ? static_cast<RectTransform*>(&transform) : nullptr;
+    }
+    static RectTransform* Of(const Component& component) { return Of(component.gameObject()); }
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
