@@ -107,6 +107,45 @@ const std::vector<Chapter>& SampleChapters() {
          nullptr,
          0,
          {kCollect, kNoRenovation, kNoStarterPack}},
+        // The injured arm: three taps on the bullet, the wound rubbed, the bandage held.
+        {{R"({"gesture":"tap","at":"Bullet"})" "\n"
+          R"({"wait":0.2})" "\n"
+          R"({"gesture":"tap","at":"Bullet"})" "\n"
+          R"({"wait":0.2})" "\n"
+          R"({"gesture":"tap","at":"Bullet"})" "\n"
+          R"({"wait":0.6})" "\n"
+          R"({"gesture":"rub","at":"Wound","seconds":1.5})" "\n"
+          R"({"wait":0.8})" "\n"
+          R"({"gesture":"hold","at":[540,300],"seconds":1.1})"},
+         0,
+         nullptr,
+         0,
+         {kCollect, kNoRenovation}},
+        // The charity auction bid to its limit, the smaller raise every turn.
+        {{R"({"gesture":"tap","at":"350M"})" "\n"
+          R"({"wait":1.2})",
+          R"({"gesture":"tap","at":"950M"})", R"({"gesture":"tap","at":"2000M"})",
+          R"({"gesture":"tap","at":"3500M"})",
+          R"({"gesture":"tap","at":"5000M"})" "\n"
+          R"({"wait":3.7})"},
+         0,
+         nullptr,
+         0,
+         {kFiveFold, kNoRenovation}},
+        // The makeup, spot by spot, then the chooser: the makeup for an advertisement.
+        {{"MakeupChoice/MakeupButton",
+          R"({"gesture":"tap","at":"Hair"})" "\n"
+          R"({"gesture":"tap","at":"Chin"})" "\n"
+          R"({"gesture":"tap","at":"Left cheek"})" "\n"
+          R"({"gesture":"tap","at":"Forehead"})" "\n"
+          R"({"gesture":"tap","at":"Right cheek"})",
+          "Overlay/ChangeClothesPanel/MakeupPanel/Slot1",
+          "Overlay/ChangeClothesPanel/MakeupPanel/NextButton",
+          "Overlay/ChangeClothesPanel/NecklacePanel/NextButton"},
+         0,
+         nullptr,
+         0,
+         {kCollect, kNoRenovation, kNoStarterPack}},
     };
     return chapters;
 }
