@@ -341,4 +341,102 @@ TEST_F(MiniGamePlayTest, TheCharityAuctionIsBidToItsLimitByTapsOnTheOptions) {
     EXPECT_TRUE(PanelOpen(screen("end"), "GameWinsPanle"));
 }
 
+std::vector<std::string> WorldNames(const Json& screen) {
+    std::vector<std::string> names;
+    for (const Json& item : screen["world"]) names.push_back(item["name"]);
+    return names;
+}
+
+TEST_F(MiniGamePlayTest, TheHouseIsTidiedAreaByAreaByTapsThenItsFinaleEndsTheChapter) {
+    app_testing::Script script;
+    script.JumpTo("Chapter11");
+    script.Screen("Desk");
+    script.Add({{"gesture", "tap"}, {"at", "Paper 2"}});  // every paper of the desk
+    script.Add({{"wait", 1}});
+    script.Screen("papers", false);
+    for (const char* goods : {"Cup 1", "Book 1"}) script.Add({{"gesture", "tap"}, {"at", goods}});
+    script.Screen("Sofa");
+    // The finale's own item is in sight but belongs to no area: the tap does nothing.
+    script.Add({{"gesture", "tap"}, {"at", "Printer"}});
+    script.Screen("printer", false);
+    for (const char* goods : {"Controller", "Doughnut 2", "Bottle 1"}) {
+        script.Add({{"gesture", "tap"}, {"at", goods}});
+    }
+    script.Screen("Kitchen");
+    for (const char* goods : {"Carton 1", "Bin", "Cube"}) script.Add({{"gesture", "tap"}, {"at", goods}});
+    script.Add({{"wait", 1}});
+    script.Screen("finale", false);
+    script.Screen("end");
+    const std::vector<Json> run = Play(script.Text());
+    ASSERT_EQ(run.size(), script.Size());
+    const auto screen = [&](const std::string& mark) -> const Json& {
+        return run.at(script.Line(mark))["screen"];
+    };
+    const auto panel = [&](const std::string& mark) {
+        return app_testing::Labels(screen(mark), "GameUI/ItemPanel");
+    };
+    const std::string hint = "Tap an item to tidy it.";
+    using Names = std::vector<std::string>;
+
+    // Each area in turn through its own camera: its items within reach, its icons on the panel
+    // with the tap hint, and the skip beside them.
+    struct Area {
+        const char* mark;
+        Names goods;
+        Names icons;
+    };
+    for (const Area& area :
+         {Area{"Desk", {"Paper 1", "Cup 1", "Paper 2", "Book 1", "Paper 3"}, {"Paper", "PaperCup", "Book"}},
+          Area{"Sofa", {"Controller", "Doughnut 1", "Bottle 1", "Doughnut 2", "Printer"},
+               {"GameHandle", "Doughnut", "Bottle"}},
+          Area{"Kitchen", {"Carton 1", "Bin", "Cube", "Carton 2"}, {"Carton", "TrashCan", "MagicCube"}}}) {
+        SCOPED_TRACE(area.mark);
+        const Json& shown = screen(area.mark);
+        ASSERT_EQ(shown["scene"], "Chapter11");
+        EXPECT_EQ(WorldNames(shown), area.goods);
+        Names expected = area.icons;
+        expected.push_back(hint);
+        EXPECT_EQ(panel(area.mark), expected);
+        EXPECT_EQ(Count(app_testing::Labels(shown, "GameUI"), "Skip"), 1u);
+    }
+    // One tap took the three papers and marked their icon; the hint has gone.
+    EXPECT_EQ(WorldNames(screen("papers")), (Names{"Cup 1", "Book 1"}));
+    EXPECT_EQ(panel("papers"), (Names{"Paper", "tidied", "PaperCup", "Book"}));
+    EXPECT_EQ(panel("printer"), panel("Sofa"));
+    EXPECT_EQ(WorldNames(screen("printer")), WorldNames(screen("Sofa")));
+
+    // The finale: back to the whole room, the panel gone, the printer sliding home (straight
+    // ahead of the room camera), then the level-complete panel.
+    const Json& finale = screen("finale");
+    EXPECT_TRUE(panel("finale").empty());
+    EXPECT_EQ(Count(app_testing::Labels(finale, "GameUI"), "Skip"), 0u);
+    const Json* printer = WorldItem(finale, "Printer");
+    ASSERT_NE(printer, nullptr) << finale["world"].dump();
+    EXPECT_GT((*printer)["screen"][0].get<double>(), 560);
+    const Json& end = screen("end");
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+    printer = WorldItem(end, "Printer");
+    ASSERT_NE(printer, nullptr) << end["world"].dump();
+    EXPECT_EQ((*printer)["screen"][0], 540);
+}
+
+TEST_F(MiniGamePlayTest, TheHouseSkipGoesStraightToTheFinaleAndLeavesNoHintBehind) {
+    app_testing::Script script;
+    script.JumpTo("Chapter11");
+    script.Screen("Desk");
+    script.Tap("Skip");
+    script.Mark("skipped");
+    script.Add({{"screen", true}});
+    script.Screen("end");
+    const std::vector<Json> run = Play(script.Text());
+    ASSERT_EQ(run.size(), script.Size());
+    const Json& desk = run.at(script.Line("Desk"))["screen"];
+    ASSERT_EQ(desk["scene"], "Chapter11");
+    ASSERT_FALSE(desk["world"].empty());
+    EXPECT_TRUE(run.at(script.Line("skipped"))["screen"]["world"].empty()) << "every item hidden";
+    const Json& end = run.at(script.Line("end"))["screen"];
+    EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
+    EXPECT_TRUE(app_testing::Labels(end, "GameUI").empty()) << end.dump();
+}
+
 }  // namespace

@@ -164,4 +164,14 @@ TEST_F(ArrangeHouseTest, TheSkipGoesToTheFinaleOnceEvenWhileTappedItemsStillAnim
     EXPECT_EQ(Heard("tidy_complete"), 1);
 }
 
+TEST_F(ArrangeHouseTest, ASkipBeforeTheFirstTapTakesTheTapHintAwayWithThePanel) {
+    BeginFirstArea();
+    engine_.RunFor(3.8);
+    ASSERT_TRUE(main_->clickObject->activeInHierarchy());
+    main_->CoutinueButton();
+    engine_.RunFor(0.6);
+    EXPECT_FALSE(main_->UIPanel->gameObject().activeSelf());
+    EXPECT_FALSE(main_->clickObject->activeInHierarchy()) << "no tap hint over the finale";
+}
+
 }  // namespace

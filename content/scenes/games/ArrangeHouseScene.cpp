@@ -232,12 +232,14 @@ bool BuildArrangeHouseScene(const MiniGameSite& site) {
                                                     {180, 180}, engine::Color::White());
         engine::GameObject* mask = UiBuild::Picture("Done", icon, {0, 0}, {180, 180},
                                                     engine::Color{0.2f, 0.8f, 0.3f, 1});
+        mask->GetComponent<engine::Image>()->sprite = engine::Sprite::Named("tidied", {180, 180});
         ArrangeHouse_UIData data;
         data.itemImage = icon->GetComponent<engine::Image>();
         data.upMaskImage = mask->AddComponent<engine::CanvasGroup>();
         main->_UIData.push_back(data);
     }
-    engine::Text* hint = UiBuild::Label("TapHint", canvas, {-180, -560}, {600, 90}, config.hint);
+    // On the panel, so that it leaves with it even when the area is skipped before its first tap.
+    engine::Text* hint = UiBuild::Label("TapHint", panel, {-180, 200}, {600, 90}, config.hint);
     hint->gameObject().SetActive(false);
     main->clickObject = &hint->gameObject();
     main->coutinueButton = UiBuild::LabelledButton("CoutinueButton", canvas, {380, -560}, {260, 110}, "Skip");
