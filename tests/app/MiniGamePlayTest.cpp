@@ -363,7 +363,8 @@ TEST_F(MiniGamePlayTest, TheHouseIsTidiedAreaByAreaByTapsThenItsFinaleEndsTheCha
         script.Add({{"gesture", "tap"}, {"at", goods}});
     }
     script.Screen("Kitchen");
-    for (const char* goods : {"Carton 1", "Bin", "Cube"}) script.Add({{"gesture", "tap"}, {"at", goods}});
+    for (const char* goods : {"Carton 1", "Bin", "Cube"})
+        script.Add({{"gesture", "tap"}, {"at", goods}});
     script.Add({{"wait", 1}});
     script.Screen("finale", false);
     script.Screen("end");
@@ -385,11 +386,15 @@ TEST_F(MiniGamePlayTest, TheHouseIsTidiedAreaByAreaByTapsThenItsFinaleEndsTheCha
         Names goods;
         Names icons;
     };
-    for (const Area& area :
-         {Area{"Desk", {"Paper 1", "Cup 1", "Paper 2", "Book 1", "Paper 3"}, {"Paper", "PaperCup", "Book"}},
-          Area{"Sofa", {"Controller", "Doughnut 1", "Bottle 1", "Doughnut 2", "Printer"},
-               {"GameHandle", "Doughnut", "Bottle"}},
-          Area{"Kitchen", {"Carton 1", "Bin", "Cube", "Carton 2"}, {"Carton", "TrashCan", "MagicCube"}}}) {
+    for (const Area& area : {Area{"Desk",
+                                  {"Paper 1", "Cup 1", "Paper 2", "Book 1", "Paper 3"},
+                                  {"Paper", "PaperCup", "Book"}},
+                             Area{"Sofa",
+                                  {"Controller", "Doughnut 1", "Bottle 1", "Doughnut 2", "Printer"},
+                                  {"GameHandle", "Doughnut", "Bottle"}},
+                             Area{"Kitchen",
+                                  {"Carton 1", "Bin", "Cube", "Carton 2"},
+                                  {"Carton", "TrashCan", "MagicCube"}}}) {
         SCOPED_TRACE(area.mark);
         const Json& shown = screen(area.mark);
         ASSERT_EQ(shown["scene"], "Chapter11");
@@ -437,6 +442,24 @@ TEST_F(MiniGamePlayTest, TheHouseSkipGoesStraightToTheFinaleAndLeavesNoHintBehin
     const Json& end = run.at(script.Line("end"))["screen"];
     EXPECT_TRUE(PanelOpen(end, "GameWinsPanle")) << end.dump();
     EXPECT_TRUE(app_testing::Labels(end, "GameUI").empty()) << end.dump();
+}
+
+// A game's texts are terms of the table: on a French phone the house's hint and skip are French.
+TEST_F(MiniGamePlayTest, OnAFrenchPhoneTheHouseShowsItsHintAndSkipInFrench) {
+    app_testing::Script script;
+    script.Add({{"language", "French"}});
+    script.JumpTo("Chapter11");
+    script.Screen("Desk");
+    const std::vector<Json> run = Play(script.Text());
+    ASSERT_EQ(run.size(), script.Size());
+    const Json& desk = run.at(script.Line("Desk"))["screen"];
+    ASSERT_EQ(desk["scene"], "Chapter11");
+    EXPECT_EQ(app_testing::Labels(desk, "GameUI/ItemPanel"),
+              (std::vector<std::string>{"Paper", "PaperCup", "Book",
+                                        "Touchez un objet pour le ranger."}));
+    const auto labels = app_testing::Labels(desk, "GameUI");
+    EXPECT_EQ(Count(labels, "Passer"), 1u) << desk.dump();
+    EXPECT_EQ(Count(labels, "Skip"), 0u);
 }
 
 }  // namespace

@@ -26,13 +26,7 @@
 
 namespace {
 
-// The heroine of the chapter, in the saved look of a fresh save.
-void MakeHeroine() {
-    DataManager::_playerData = std::make_unique<PlayerData>();
-    auto catalogue = PlayerReloadingData::Load(ContentPack::DefaultDataDir() / "wardrobe.json");
-    ASSERT_TRUE(catalogue);
-    BuildHeroine(nullptr, std::make_shared<const PlayerReloadingData>(std::move(*catalogue)));
-}
+using minigame_testing::MakeHeroine;
 
 class DoMakeupTest : public minigame_testing::GameSceneFixture {
 protected:

@@ -5,18 +5,29 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/ContentPack.h"
+#include "content/scenes/Heroine.h"
 #include "content/scenes/games/MiniGameScenes.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/world/Camera.h"
+#include "shell/base/save/DataManager.h"
 #include "support/TestEngine.h"
 
 namespace minigame_testing {
+
+// The heroine of the chapter, in the saved look of a fresh save.
+inline void MakeHeroine() {
+    DataManager::_playerData = std::make_unique<PlayerData>();
+    auto catalogue = PlayerReloadingData::Load(ContentPack::DefaultDataDir() / "wardrobe.json");
+    ASSERT_TRUE(catalogue);
+    BuildHeroine(nullptr, std::make_shared<const PlayerReloadingData>(std::move(*catalogue)));
+}
 
 // A mini-game of the sample content, built into a chapter as its chapter page builds it (from
 // the content's own configuration) and driven by touches at the screen points of its objects.

@@ -28,6 +28,7 @@ struct FolderConfig {
     double clickSeconds = 0;
     double closingSeconds = 0;
     std::string hint;
+    std::string skip;
 };
 
 ArrangeFolder_FolderColor ReadColor(const engine::AssetNode& node) {
@@ -41,7 +42,7 @@ ArrangeFolder_FolderColor ReadColor(const engine::AssetNode& node) {
 
 FolderConfig Read(const engine::AssetNode& root) {
     root.ExpectObject({"layers", "camera", "stacks", "stackSize", "folderTemplates", "folderSize",
-                       "deskHeight", "clickSound", "closingSeconds", "hint"});
+                       "deskHeight", "clickSound", "closingSeconds", "hint", "skip"});
     FolderConfig config;
     const engine::AssetNode layers = root["layers"];
     layers.ExpectObject({"FolderDesk", "FolderStack", "Folder"});
@@ -72,6 +73,7 @@ FolderConfig Read(const engine::AssetNode& root) {
     config.closingSeconds = root["closingSeconds"].Number();
     if (!(config.closingSeconds > 0)) root["closingSeconds"].Fail("must be above 0");
     config.hint = root["hint"].String();
+    config.skip = root["skip"].String();
     return config;
 }
 
@@ -139,7 +141,7 @@ bool BuildArrangeFolderScene(const MiniGameSite& site) {
 
     engine::GameObject* canvas = UiBuild::Canvas("GameUI", 1);
     UiBuild::Label("Hint", canvas, {0, 620}, {960, 100}, config.hint);
-    engine::Button* skip = UiBuild::LabelledButton("ContinueButton", canvas, {0, -640}, {320, 120}, "Skip");
+    engine::Button* skip = UiBuild::LabelledButton("ContinueButton", canvas, {0, -640}, {320, 120}, config.skip);
     main->continueButton = skip;
     return true;
 }

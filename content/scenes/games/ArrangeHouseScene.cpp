@@ -67,6 +67,7 @@ struct HouseConfig {
     Sound over;
     double closingSeconds = 0;
     std::string hint;
+    std::string skip;
 };
 
 Kind ReadKind(const engine::AssetNode& node) {
@@ -105,7 +106,7 @@ Goods ReadGoods(const engine::AssetNode& node) {
 
 HouseConfig Read(const engine::AssetNode& root) {
     root.ExpectObject({"layers", "camera", "blendSeconds", "areas", "finale", "goodsSize",
-                       "vanishSeconds", "clickSound", "overSound", "closingSeconds", "hint"});
+                       "vanishSeconds", "clickSound", "overSound", "closingSeconds", "hint", "skip"});
     HouseConfig config;
     const engine::AssetNode layers = root["layers"];
     layers.ExpectObject({"Goods"});
@@ -144,6 +145,7 @@ HouseConfig Read(const engine::AssetNode& root) {
     config.closingSeconds = root["closingSeconds"].Number();
     if (!(config.closingSeconds > 0)) root["closingSeconds"].Fail("must be above 0");
     config.hint = root["hint"].String();
+    config.skip = root["skip"].String();
     return config;
 }
 
@@ -242,6 +244,6 @@ bool BuildArrangeHouseScene(const MiniGameSite& site) {
     engine::Text* hint = UiBuild::Label("TapHint", panel, {-180, 200}, {600, 90}, config.hint);
     hint->gameObject().SetActive(false);
     main->clickObject = &hint->gameObject();
-    main->coutinueButton = UiBuild::LabelledButton("CoutinueButton", canvas, {380, -560}, {260, 110}, "Skip");
+    main->coutinueButton = UiBuild::LabelledButton("CoutinueButton", canvas, {380, -560}, {260, 110}, config.skip);
     return true;
 }
