@@ -8,6 +8,7 @@
 #include "app/IdleRunner.h"
 #include "app/LogRecorder.h"
 #include "app/PlayerActions.h"
+#include "app/ScriptLine.h"
 
 // Plays a script: one JSON object a line, one command per object, each answered with one
 // JSON line on the output (see the README for the commands and answers). A line that is not
@@ -34,7 +35,7 @@ private:
         std::string error;
     };
 
-    Outcome Perform(const std::string& command, const Json& argument);
+    Outcome Perform(const ScriptLine& line);
 
     GameHost& host_;
     std::ostream& out_;

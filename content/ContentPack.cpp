@@ -20,6 +20,22 @@
 #include "engine/localization/LocalizationTable.h"
 #include "shell/scenes/GameSceneManager.h"
 
+namespace {
+
+constexpr const char* kBonusEpisodesWhat = "Bonus-episode list";
+
+ContentPack::BonusEpisodeAsset ReadBonusEpisodes(const engine::AssetNode& root) {
+    root.ExpectObject({"datas", "chapters"});
+    return {BonusEpisodeConfig::Read(root["datas"]), ChapterPages::Read(root["chapters"])};
+}
+
+}  // namespace
+
+std::optional<ContentPack::BonusEpisodeAsset> ContentPack::ParseBonusEpisodes(
+    std::string_view json, std::string_view origin) {
+    return engine::JsonAsset::LoadText(json, origin, kBonusEpisodesWhat, ReadBonusEpisodes);
+}
+
 ContentPack::ContentPack() {
     RegisterChapterHandlers(handlers_, *this);
 }
@@ -126,12 +142,7 @@ bool ContentPack::LoadDialogue() {
 
 bool ContentPack::LoadBonusEpisodes() {
     const std::filesystem::path file = dataDir_ / "bonus_episodes.json";
-    auto loaded =
-        engine::JsonAsset::LoadFile(file, "Bonus-episode list", [](const engine::AssetNode& root) {
-            root.ExpectObject({"datas", "chapters"});
-            return std::pair{BonusEpisodeConfig::Read(root["datas"]),
-                             ChapterPages::Read(root["chapters"])};
-        });
+    auto loaded = engine::JsonAsset::LoadFile(file, kBonusEpisodesWhat, ReadBonusEpisodes);
     bonusEpisodes_.reset();
     episodePages_.reset();
     if (!loaded) return false;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "content/ChapterPages.h"
 #include "content/DogCareContent.h"
@@ -42,6 +44,12 @@ public:
     // Reads the data assets and hands the conversation database to the conversation system.
     // False, with each problem logged, when one is missing or malformed.
     bool Load(const std::filesystem::path& dataDir);
+
+    // The bonus-episode list and the pages of its scenes, one asset
+    // ({"datas": [...], "chapters": [...]}); empty, logged, when malformed.
+    using BonusEpisodeAsset = std::pair<BonusEpisodeConfig, ChapterPages>;
+    static std::optional<BonusEpisodeAsset> ParseBonusEpisodes(std::string_view json,
+                                                               std::string_view origin);
 
     // What chapter data can name. A test may add to it before Load.
     ChapterHandlers& Handlers() { return handlers_; }

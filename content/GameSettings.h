@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "economy/AdSettings.h"
@@ -43,4 +44,6 @@ struct GameSettings {
     // Empty (logged with the place at fault, never a value: it may be a secret) when the file
     // is missing or malformed.
     static std::optional<GameSettings> Load(const std::filesystem::path& file);
+    // The same from a text, `origin` naming it in messages; no environment override.
+    static std::optional<GameSettings> Parse(std::string_view json, std::string_view origin);
 };

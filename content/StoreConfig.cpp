@@ -49,3 +49,7 @@ StoreConfig Read(const engine::AssetNode& root) {
 std::optional<StoreConfig> StoreConfig::Load(const std::filesystem::path& file) {
     return engine::JsonAsset::LoadFile(file, "Store configuration", Read);
 }
+
+std::optional<StoreConfig> StoreConfig::Parse(std::string_view json, std::string_view origin) {
+    return engine::JsonAsset::LoadText(json, origin, "Store configuration", Read);
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/sdk/InAppStore.h"
@@ -13,4 +14,6 @@ struct StoreConfig {
 
     // Empty, with the problem logged by the file and its place in it, when it cannot be used.
     static std::optional<StoreConfig> Load(const std::filesystem::path& file);
+    // The same from a text; `origin` names it in messages.
+    static std::optional<StoreConfig> Parse(std::string_view json, std::string_view origin);
 };

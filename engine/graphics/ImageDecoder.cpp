@@ -1,15 +1,20 @@
 #include "engine/graphics/ImageDecoder.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Debug.h"
 
+// PNG through stb; JPEG through libjpeg, whose decoder holds up against damaged files (stb's
+// writes past its tables on a Huffman table of more than 256 codes).
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
 
@@ -56,6 +61,70 @@ std::nullopt_t Reject(std::string_view what, std::string_view why) {
     return std::nullopt;
 }
 
+std::string OutsideLimits(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height) + " pixels is outside 1.." +
+           std::to_string(ImageDecoder::kMaxDimension) + " per side";
+}
+
+constexpr const char* kDamaged = "damaged or incomplete file: ";
+
+// libjpeg reports a fault by calling back; it returns here through the jump. Its warnings
+// (data cut short, bytes out of place) count as faults too: such a picture did not arrive whole.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void JpegFault(j_common_ptr decoder) {
+    auto* errors = reinterpret_cast<JpegErrors*>(decoder->err);
+    decoder->err->format_message(decoder, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void JpegMessage(j_common_ptr decoder, int level) {
+    if (level < 0) JpegFault(decoder);
+}
+
+enum class JpegResult { Decoded, Damaged, OutsideLimits };
+
+// The texture (its size alone when outside the limits), or libjpeg's reason in `why`. Nothing
+// with a destructor lives in this frame: the jump passes over it.
+JpegResult DecodeJpeg(Bytes bytes, Texture2D& texture, char (&why)[JMSG_LENGTH_MAX]) {
+    jpeg_decompress_struct decoder{};
+    JpegErrors errors;
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JpegFault;
+    errors.manager.emit_message = JpegMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        std::snprintf(why, sizeof why, "%s", errors.message);
+        return JpegResult::Damaged;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decoder, TRUE);
+    const auto width = static_cast<int>(std::min<JDIMENSION>(decoder.image_width, INT_MAX));
+    const auto height = static_cast<int>(std::min<JDIMENSION>(decoder.image_height, INT_MAX));
+    texture.width = width;
+    texture.height = height;
+    if (width <= 0 || height <= 0 || width > ImageDecoder::kMaxDimension ||
+        height > ImageDecoder::kMaxDimension) {
+        jpeg_destroy_decompress(&decoder);
+        return JpegResult::OutsideLimits;
+    }
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    texture.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = texture.pixels.data() + std::size_t{decoder.output_scanline} * width * 4;
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return JpegResult::Decoded;
+}
+
 }  // namespace
 
 std::optional<Texture2D> ImageDecoder::Decode(Bytes bytes, std::string_view what) {
@@ -64,6 +133,18 @@ std::optional<Texture2D> ImageDecoder::Decode(Bytes bytes, std::string_view what
     const bool png = IsPng(bytes);
     if (!png && !IsJpeg(bytes)) return Reject(what, "not a PNG or JPEG file");
     if (png && !PngIsComplete(bytes)) return Reject(what, "incomplete file: no end chunk");
+    if (!png) {
+        Texture2D texture;
+        char why[JMSG_LENGTH_MAX];
+        switch (DecodeJpeg(bytes, texture, why)) {
+            case JpegResult::Decoded:
+                return texture;
+            case JpegResult::Damaged:
+                return Reject(what, std::string(kDamaged) + why);
+            case JpegResult::OutsideLimits:
+                return Reject(what, OutsideLimits(texture.width, texture.height));
+        }
+    }
 
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
@@ -71,18 +152,16 @@ std::optional<Texture2D> ImageDecoder::Decode(Bytes bytes, std::string_view what
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        return Reject(what, std::string("damaged or incomplete file: ") + stbi_failure_reason());
+        return Reject(what, std::string(kDamaged) + stbi_failure_reason());
     }
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) {
-        return Reject(what, std::to_string(width) + "x" + std::to_string(height) +
-                                " pixels is outside 1.." + std::to_string(kMaxDimension) +
-                                " per side");
+        return Reject(what, OutsideLimits(width, height));
     }
 
     constexpr int kRgba = 4;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, kRgba);
     if (pixels == nullptr) {
-        return Reject(what, std::string("damaged or incomplete file: ") + stbi_failure_reason());
+        return Reject(what, std::string(kDamaged) + stbi_failure_reason());
     }
     Texture2D texture;
     texture.width = width;

@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 
-void Reject(const std::filesystem::path& file, std::string_view why) {
-    Debug::LogError("Remote configuration " + file.string() + " " + std::string(why) +
+void Reject(std::string_view origin, std::string_view why) {
+    Debug::LogError("Remote configuration " + std::string(origin) + " " + std::string(why) +
                     "; every key reads its default");
 }
 
@@ -29,23 +29,28 @@ RemoteConfigValues RemoteConfigValues::FromFile(const std::filesystem::path& fil
     }
     const auto size = std::filesystem::file_size(file, error);
     if (error || size > kMaxFileBytes) {
-        Reject(file, error ? "cannot be read" : "is larger than 1 MiB");
+        Reject(file.string(), error ? "cannot be read" : "is larger than 1 MiB");
         return result;
     }
     std::ifstream stream(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(stream),
                            std::istreambuf_iterator<char>()};
     if (!stream && !stream.eof()) {
-        Reject(file, "cannot be read");
+        Reject(file.string(), "cannot be read");
         return result;
     }
+    return FromText(text, file.string());
+}
+
+RemoteConfigValues RemoteConfigValues::FromText(std::string_view text, std::string_view origin) {
+    RemoteConfigValues result;
     const auto parsed = ParseLimited<nlohmann::json>(text);
     if (parsed.is_discarded()) {
-        Reject(file, "is not valid JSON");
+        Reject(origin, "is not valid JSON");
         return result;
     }
     if (!parsed.is_object()) {
-        Reject(file, "is not a JSON object of key and value");
+        Reject(origin, "is not a JSON object of key and value");
         return result;
     }
     for (const auto& [key, value] : parsed.items()) {

@@ -20,6 +20,8 @@ public:
     // A missing, unreadable, oversized or malformed file, or one that is not a JSON object,
     // logs why and gives no values.
     static RemoteConfigValues FromFile(const std::filesystem::path& file);
+    // The same from a text; `origin` names it in messages.
+    static RemoteConfigValues FromText(std::string_view text, std::string_view origin);
 
     std::optional<std::string> Find(std::string_view key) const;
     std::size_t Size() const { return values_.size(); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/sdk/Trace.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void DataManager::ReadData() {
 void DataManager::SaveData(const Entries& alongside) {
     Entries entries;
     for (const AsideCopy& copy : PendingCopies()) entries.emplace_back(copy.backup, copy.text);
+    const std::size_t records = entries.size();
     entries.insert(entries.end(), {
                                       {"GameData", engine::ToJsonText(*_gameData)},
                                       {"PlayerData", engine::ToJsonText(*_playerData)},
@@ -101,7 +103,18 @@ void DataManager::SaveData(const Entries& alongside) {
                                       {"AllSceneData", engine::ToJsonText(*_allSceneData)},
                                   });
     entries.insert(entries.end(), alongside.begin(), alongside.end());
-    if (engine::PlayerPrefs::SetStrings(entries)) {
+    // The trace shows each save point's records before the commit and whether it held, so a
+    // run that dies in between tells which save points the store may hold.
+    const bool traced = engine::Trace::Active();
+    if (traced) {
+        nlohmann::ordered_json written;
+        for (std::size_t i = records; i < records + 4; ++i)
+            written[entries[i].first] = entries[i].second;
+        engine::Trace::Write("save.write", written);
+    }
+    const bool stored = engine::PlayerPrefs::SetStrings(entries);
+    if (traced) engine::Trace::Write("save.written", {{"stored", stored}});
+    if (stored) {
         for (const AsideCopy& copy : PendingCopies()) {
             engine::Debug::LogWarning("The old text of saved \"" + copy.key +
                                       "\" is now kept under \"" + copy.backup + "\"");

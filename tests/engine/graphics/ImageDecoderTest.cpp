@@ -139,6 +139,9 @@ std::vector<BadInput> BadInputs() {
         {"JpegWithoutEndMarker", Cut(jpeg, 2), "incomplete"},
         {"JpegHalf", Head(jpeg, jpeg.size() / 2), "incomplete"},
         {"JpegHeaderOnly", Head(jpeg, 20), "incomplete"},
+        // Codes that overflow the 256 a Huffman table has room for.
+        {"JpegHuffmanTableOfTooManyCodes", {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x05, 0x01, 0xFF, 0xD9},
+         "damaged"},
         {"PngTooWide", Png(ImageDecoder::kMaxDimension + 1, 1, 1, Bytes(8193)), "outside"},
         {"PngTooTall", Png(1, ImageDecoder::kMaxDimension + 1, 1, Bytes(8193)), "outside"},
     };

@@ -1,0 +1,7 @@
+// The localisation table.
+#include "engine/localization/LocalizationTable.h"
+#include "fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::ReadAsset(data, size, engine::LocalizationTable::LoadText);
+}

@@ -1,0 +1,7 @@
+// The chapter list.
+#include "shell/base/SceneNameConfig.h"
+#include "fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::ReadAsset(data, size, SceneNameConfig::Parse);
+}

@@ -1,0 +1,7 @@
+// The game's settings asset.
+#include "content/GameSettings.h"
+#include "fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::ReadAsset(data, size, GameSettings::Parse);
+}
