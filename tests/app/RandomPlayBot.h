@@ -25,7 +25,7 @@
 
 // A seeded player that does anything a player can, over the script mode's commands run
 // in-process: presses any button on the screen (the advertisement's and the purchase sheet's
-// too), waits for a moment or for hours, loses and finds the network, changes the phone's
+// too), taps and drags the world objects within reach, waits for a moment or for hours, loses and finds the network, changes the phone's
 // language, presses keys, and closes and opens the game on its save. After every step it
 // checks what must always hold (Check); the first fault ends the run with its description and
 // the steps that led to it.
@@ -129,13 +129,26 @@ private:
         if (what <= 60) {
             const Json screen = Send({{"screen", true}})["screen"];
             const auto buttons = PlayPolicy::Buttons(screen);
-            // Now and then a button as likely as any other, else one leaning to the story.
-            const PlayPolicy::Button* button =
-                Roll(1, 4) == 1 && !buttons.empty()
-                    ? &buttons[static_cast<std::size_t>(Roll(0, static_cast<int>(buttons.size()) - 1))]
-                    : policy_.Pick(buttons);
-            if (button != nullptr) {
-                provoked_ = kPressErrors;
+            const Json world = screen.value("world", Json::array());
+            provoked_ = kPressErrors;
+            if (!world.empty() && Roll(1, 4) == 1) {
+                // A world object a finger can reach: tapped, or dragged onto another.
+                const auto any = [&] {
+                    return world[static_cast<std::size_t>(Roll(0, static_cast<int>(world.size()) - 1))];
+                };
+                const std::string name = any()["name"];
+                if (Roll(0, 1) == 0) {
+                    Send({{"gesture", "tap"}, {"at", name}});
+                } else {
+                    Send({{"gesture", "drag"}, {"from", name}, {"to", any()["screen"]}, {"seconds", 0.5}});
+                }
+                ++figures_.presses;
+            } else if (!buttons.empty()) {
+                // Now and then a button as likely as any other, else one leaning to the story.
+                const PlayPolicy::Button* button =
+                    Roll(1, 4) == 1
+                        ? &buttons[static_cast<std::size_t>(Roll(0, static_cast<int>(buttons.size()) - 1))]
+                        : policy_.Pick(buttons);
                 Send({{"tap", button->path}});
                 ++figures_.presses;
             }

@@ -93,6 +93,10 @@ const char* ColorName(ArrangeFolder_FolderColor color) {
 
 }  // namespace
 
+bool ArrangeFolderConfigReads(std::string_view json, std::string_view origin) {
+    return GameSceneKit::ParseConfig<FolderConfig>(json, origin, Read).has_value();
+}
+
 bool BuildArrangeFolderScene(const MiniGameSite& site) {
     std::optional<FolderConfig> loaded = GameSceneKit::LoadConfig<FolderConfig>(
         site.dataDir, "arrange_folder.json", Read);

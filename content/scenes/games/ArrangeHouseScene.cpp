@@ -173,6 +173,10 @@ ArrangeHouse_GoodsBase* MakeGoods(const Goods& goods, const HouseConfig& config,
 
 }  // namespace
 
+bool ArrangeHouseConfigReads(std::string_view json, std::string_view origin) {
+    return GameSceneKit::ParseConfig<HouseConfig>(json, origin, Read).has_value();
+}
+
 bool BuildArrangeHouseScene(const MiniGameSite& site) {
     const std::optional<HouseConfig> loaded =
         GameSceneKit::LoadConfig<HouseConfig>(site.dataDir, "arrange_house.json", Read);

@@ -24,6 +24,11 @@ template <class Config>
 std::optional<Config> LoadConfig(const std::filesystem::path& dataDir, std::string_view file,
                                  const std::function<Config(const engine::AssetNode&)>& read);
 
+// The same from a text that `origin` names.
+template <class Config>
+std::optional<Config> ParseConfig(std::string_view json, std::string_view origin,
+                                  const std::function<Config(const engine::AssetNode&)>& read);
+
 engine::Vector3 ReadVector(const engine::AssetNode& node);
 // Names `layer` as `name` and gives its number; the node is {"name": number}.
 int ReadLayer(const engine::AssetNode& layers, std::string_view name);
@@ -56,6 +61,12 @@ template <class Config>
 std::optional<Config> LoadConfig(const std::filesystem::path& dataDir, std::string_view file,
                                  const std::function<Config(const engine::AssetNode&)>& read) {
     return engine::JsonAsset::LoadFile(dataDir / "games" / file, "Mini-game", read);
+}
+
+template <class Config>
+std::optional<Config> ParseConfig(std::string_view json, std::string_view origin,
+                                  const std::function<Config(const engine::AssetNode&)>& read) {
+    return engine::JsonAsset::LoadText(json, origin, "Mini-game", read);
 }
 
 }  // namespace GameSceneKit

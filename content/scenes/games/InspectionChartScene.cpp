@@ -86,6 +86,10 @@ engine::Prefab Segment(const char* name, engine::Color color) {
 
 }  // namespace
 
+bool InspectionChartConfigReads(std::string_view json, std::string_view origin) {
+    return GameSceneKit::ParseConfig<ChartConfig>(json, origin, Read).has_value();
+}
+
 bool BuildInspectionChartScene(const MiniGameSite& site) {
     const std::optional<ChartConfig> loaded =
         GameSceneKit::LoadConfig<ChartConfig>(site.dataDir, "inspection_chart.json", Read);
