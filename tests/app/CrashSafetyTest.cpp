@@ -154,8 +154,9 @@ TEST_F(CrashSafetyTest, KilledAtRandomMomentsTheSaveHoldsOneWholeSavePointNeverB
             if (!screen) break;
             const auto buttons = PlayPolicy::Buttons((*screen)["screen"]);
             const PlayPolicy::Button* button = policy.Pick(buttons);
-            if (button == nullptr) continue;
-            if (!game.Send({{"tap", button->path}}) || !game.Answer(deadline)) break;
+            const Json press = button != nullptr ? Json{{"tap", button->path}}
+                                                 : policy.Gesture((*screen)["screen"]);
+            if (!game.Send(press) || !game.Answer(deadline)) break;
             ++figures.presses;
         }
         game.Kill();

@@ -50,7 +50,14 @@ public:
         return &buttons[pick(random_)];
     }
 
-    std::mt19937_64& Random() { return random_; }
+    // Where there is no button to press: a world object within reach tapped, else a finger held
+    // on the middle of the screen (a game played by holding).
+    Json Gesture(const Json& screen) {
+        const Json world = screen.value("world", Json::array());
+        if (world.empty()) return {{"gesture", "hold"}, {"at", Json::array({540, 960})}, {"seconds", 2}};
+        std::uniform_int_distribution<std::size_t> pick(0, world.size() - 1);
+        return {{"gesture", "tap"}, {"at", world[pick(random_)]["name"]}};
+    }
 
 private:
     static bool EndsWith(const std::string& text, const std::string& end) {
