@@ -128,6 +128,7 @@ protected:
     bool Respond();
     bool DressUp();
     bool PlayWorld(const Json& screen);
+    bool Hold();
     bool SideTrip();
 
     std::vector<Json> Trace(const std::string& kind) const {
@@ -236,27 +237,31 @@ bool CompletePlaythroughTest::DressUp() {
     return true;
 }
 
-// The mini-games by what a finger can reach: each piece of the house tidied once, a folder
-// dragged, the chart held until the end line; the game's own skip when nothing is left to do.
+// The mini-games by what a finger can reach: each object tapped once (the house's pieces, the
+// face's spots), a folder dragged, the game's own skip when nothing is left to do; where
+// nothing can be reached or pressed, a finger held on the screen (the chart climbs while held).
 bool CompletePlaythroughTest::PlayWorld(const Json& screen) {
     const Json world = screen.value("world", Json::array());
-    if (scene_ == "Chapter12" && !Find("GameWinsPanle/ContinueButton")) {
-        Ask({{"gesture", "hold"}, {"at", Json::array({540, 960})}, {"seconds", 7}});
-        return true;
-    }
     if (world.empty()) return false;
     for (const Json& item : world) {
-        if (item["layer"] == "Goods" && Once("tidied " + item["name"].get<std::string>())) {
-            Ask({{"gesture", "tap"}, {"at", item["name"]}});
-            return true;
-        }
-        if (item["layer"] == "Folder" && Once("a folder dragged")) {
+        const std::string layer = item["layer"];
+        if (layer == "Folder") {
+            if (!Once("a folder dragged")) continue;
             Ask({{"gesture", "drag"}, {"from", item["name"]}, {"to", Json::array({420, 1300})},
                  {"seconds", 0.5}});
             return true;
         }
+        if (layer != "FolderStack" && Once("tapped " + item["name"].get<std::string>())) {
+            Ask({{"gesture", "tap"}, {"at", item["name"]}});
+            return true;
+        }
     }
     return TapIf("GameUI/ContinueButton") || TapIf("GameUI/CoutinueButton");
+}
+
+bool CompletePlaythroughTest::Hold() {
+    Ask({{"gesture", "hold"}, {"at", Json::array({540, 960})}, {"seconds", 7}});
+    return true;
 }
 
 // Dog care, the renovation and the bonus episode, each closed and opened again once on the
@@ -385,9 +390,12 @@ bool CompletePlaythroughTest::Step(const Json& screen) {
         AnswerAdvertisement();
         return true;
     }
-    if (PlayWorld(screen)) return true;
+    // The makeup chapter's choice: she cries once, then her makeup is done.
+    if (Find("MakeupChoice/MakeupButton"))
+        return TapIf(Once("she cried") ? "MakeupChoice/CryButton" : "MakeupChoice/MakeupButton");
     if (DressUp()) return true;
-    return TapIf("NoThanksButton");
+    if (PlayWorld(screen)) return true;
+    return TapIf("NoThanksButton") || Hold();
 }
 
 TEST_F(CompletePlaythroughTest, FromAFreshSaveToTheEndOfContentThroughEveryPartOfTheGame) {
@@ -412,7 +420,7 @@ TEST_F(CompletePlaythroughTest, FromAFreshSaveToTheEndOfContentThroughEveryPartO
           "an advertisement closed", "followed on InstagramButton", "the dog adopted",
           "the dog cared for", "the renovation visited", "renovated", "the offer accepted",
           "a shop purchase", "the network lost", "a dress-up advertisement", "the closet",
-          "the bonus episodes opened", "a bonus episode", "a folder dragged",
+          "the bonus episodes opened", "a bonus episode", "a folder dragged", "she cried",
           "a restart on the chapter road", "a restart in dog care", "a restart in the renovation",
           "a restart in the bonus episode"}) {
         EXPECT_TRUE(Done(goal)) << goal;

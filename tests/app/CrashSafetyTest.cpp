@@ -153,7 +153,11 @@ TEST_F(CrashSafetyTest, KilledAtRandomMomentsTheSaveHoldsOneWholeSavePointNeverB
             const auto screen = game.Answer(deadline);
             if (!screen) break;
             const auto buttons = PlayPolicy::Buttons((*screen)["screen"]);
-            const PlayPolicy::Button* button = policy.Pick(buttons);
+            // A game's world half the time it shows one, else a button.
+            const bool world = !(*screen)["screen"].value("world", Json::array()).empty();
+            const PlayPolicy::Button* button =
+                world && std::uniform_int_distribution<int>(0, 1)(random) == 0 ? nullptr
+                                                                              : policy.Pick(buttons);
             const Json press = button != nullptr ? Json{{"tap", button->path}}
                                                  : policy.Gesture((*screen)["screen"]);
             if (!game.Send(press) || !game.Answer(deadline)) break;

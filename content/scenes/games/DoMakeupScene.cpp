@@ -130,6 +130,10 @@ DoMakeupArtworksPanel* TipOverlay(DoMakeupMain& main) {
 
 }  // namespace
 
+bool DoMakeupConfigReads(std::string_view json, std::string_view origin) {
+    return GameSceneKit::ParseConfig<MakeupConfig>(json, origin, Read).has_value();
+}
+
 bool BuildDoMakeupScene(const MiniGameSite& site) {
     const std::optional<MakeupConfig> loaded =
         GameSceneKit::LoadConfig<MakeupConfig>(site.dataDir, "do_makeup.json", Read);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/scenes/games/MiniGameScenes.h"
 
 // The makeup game in its chapter, from data/games/do_makeup.json: on the chapter's heroine her
@@ -10,3 +12,6 @@
 // after a while, and the covered face hands over to the chapter's dress-up moment, after which
 // the outfit camera shows her and the closing timeline ends the chapter.
 bool BuildDoMakeupScene(const MiniGameSite& site);
+// The configuration as the scene reads it from its file, from a text that `origin` names;
+// false, logged, when the scene could not use it.
+bool DoMakeupConfigReads(std::string_view json, std::string_view origin);
