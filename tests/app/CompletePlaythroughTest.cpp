@@ -128,6 +128,7 @@ protected:
     bool Respond();
     bool DressUp();
     bool PlayWorld(const Json& screen);
+    bool TapOwnButton();
     bool Hold();
     bool SideTrip();
 
@@ -150,6 +151,8 @@ protected:
     std::string scene_;
     std::vector<Button> buttons_;
     std::set<std::string> done_;
+    // How often each world object was touched.
+    std::map<std::string, int> touches_;
     // What this start of the game has done in the side trip it is in.
     std::set<std::string> visit_;
     std::vector<std::string> pressed_;
@@ -237,26 +240,42 @@ bool CompletePlaythroughTest::DressUp() {
     return true;
 }
 
-// The mini-games by what a finger can reach: each object tapped once (the house's pieces, the
-// face's spots), a folder dragged, the game's own skip when nothing is left to do; where
-// nothing can be reached or pressed, a finger held on the screen (the chart climbs while held).
+// The mini-games by what a finger can reach: a folder dragged; every other object tapped up to
+// three times, then rubbed, then held (a bullet pulled by taps, a wound wiped by a rub, an arm
+// bandaged by a hold; the house's pieces and the face's spots go at the first tap); the game's
+// own skip once nothing is left to try.
 bool CompletePlaythroughTest::PlayWorld(const Json& screen) {
     const Json world = screen.value("world", Json::array());
     if (world.empty()) return false;
     for (const Json& item : world) {
         const std::string layer = item["layer"];
+        const std::string name = item["name"];
         if (layer == "Folder") {
             if (!Once("a folder dragged")) continue;
-            Ask({{"gesture", "drag"}, {"from", item["name"]}, {"to", Json::array({420, 1300})},
+            Ask({{"gesture", "drag"}, {"from", name}, {"to", Json::array({420, 1300})},
                  {"seconds", 0.5}});
             return true;
         }
-        if (layer != "FolderStack" && Once("tapped " + item["name"].get<std::string>())) {
-            Ask({{"gesture", "tap"}, {"at", item["name"]}});
-            return true;
-        }
+        int& touches = touches_[name];
+        if (layer == "FolderStack" || touches == 5) continue;
+        const char* gesture = ++touches <= 3 ? "tap" : touches == 4 ? "rub" : "hold";
+        Json command{{"gesture", gesture}, {"at", name}};
+        if (touches > 3) command["seconds"] = 1.5;
+        Ask(command);
+        return true;
     }
     return TapIf("GameUI/ContinueButton") || TapIf("GameUI/CoutinueButton");
+}
+
+// The first button of the chapter's own interface (the head-up panels are the overlay's).
+bool CompletePlaythroughTest::TapOwnButton() {
+    for (const Button& button : buttons_) {
+        if (button.path.rfind("Overlay/", 0) == 0 || button.path.rfind("Dialogue UI/", 0) == 0)
+            continue;
+        Tap(button.path);
+        return true;
+    }
+    return false;
 }
 
 bool CompletePlaythroughTest::Hold() {
@@ -395,7 +414,7 @@ bool CompletePlaythroughTest::Step(const Json& screen) {
         return TapIf(Once("she cried") ? "MakeupChoice/CryButton" : "MakeupChoice/MakeupButton");
     if (DressUp()) return true;
     if (PlayWorld(screen)) return true;
-    return TapIf("NoThanksButton") || Hold();
+    return TapIf("NoThanksButton") || TapOwnButton() || Hold();
 }
 
 TEST_F(CompletePlaythroughTest, FromAFreshSaveToTheEndOfContentThroughEveryPartOfTheGame) {

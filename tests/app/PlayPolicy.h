@@ -50,13 +50,15 @@ public:
         return &buttons[pick(random_)];
     }
 
-    // Where there is no button to press: a world object within reach tapped, else a finger held
-    // on the middle of the screen (a game played by holding).
+    // A finger on a world object within reach: tapped (mostly), rubbed or held; where there is
+    // none, held on the middle of the screen (a game played by holding).
     Json Gesture(const Json& screen) {
         const Json world = screen.value("world", Json::array());
         if (world.empty()) return {{"gesture", "hold"}, {"at", Json::array({540, 960})}, {"seconds", 2}};
-        std::uniform_int_distribution<std::size_t> pick(0, world.size() - 1);
-        return {{"gesture", "tap"}, {"at", world[pick(random_)]["name"]}};
+        const Json& item = world[std::uniform_int_distribution<std::size_t>(0, world.size() - 1)(random_)];
+        const int kind = std::uniform_int_distribution<int>(0, 5)(random_);
+        if (kind < 4) return {{"gesture", "tap"}, {"at", item["name"]}};
+        return {{"gesture", kind == 4 ? "rub" : "hold"}, {"at", item["name"]}, {"seconds", 1.5}};
     }
 
 private:

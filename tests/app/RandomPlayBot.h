@@ -25,7 +25,7 @@
 
 // A seeded player that does anything a player can, over the script mode's commands run
 // in-process: presses any button on the screen (the advertisement's and the purchase sheet's
-// too), taps and drags the world objects within reach, waits for a moment or for hours, loses and finds the network, changes the phone's
+// too), taps, rubs, holds and drags the world objects within reach, waits for a moment or for hours, loses and finds the network, changes the phone's
 // language, presses keys, and closes and opens the game on its save. After every step it
 // checks what must always hold (Check); the first fault ends the run with its description and
 // the steps that led to it.
@@ -132,15 +132,16 @@ private:
             const Json world = screen.value("world", Json::array());
             provoked_ = kPressErrors;
             if (!world.empty() && Roll(1, 4) == 1) {
-                // A world object a finger can reach: tapped, or dragged onto another.
+                // A world object a finger can reach: tapped, rubbed or held, or dragged onto
+                // another.
                 const auto any = [&] {
                     return world[static_cast<std::size_t>(Roll(0, static_cast<int>(world.size()) - 1))];
                 };
-                const std::string name = any()["name"];
                 if (Roll(0, 1) == 0) {
-                    Send({{"gesture", "tap"}, {"at", name}});
+                    Send(policy_.Gesture(screen));
                 } else {
-                    Send({{"gesture", "drag"}, {"from", name}, {"to", any()["screen"]}, {"seconds", 0.5}});
+                    Send({{"gesture", "drag"}, {"from", any()["name"]}, {"to", any()["screen"]},
+                          {"seconds", 0.5}});
                 }
                 ++figures_.presses;
             } else if (!buttons.empty()) {

@@ -20,7 +20,7 @@ long Setting(const char* name, long fallback) {
     return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-constexpr int kSeedsPerBlock = 25;
+constexpr int kSeedsPerBlock = 10;
 constexpr int kStepsPerRun = 40;
 
 class RandomPlayTest : public ::testing::TestWithParam<int> {};
@@ -48,6 +48,6 @@ TEST_P(RandomPlayTest, EveryCheckHoldsAfterEveryStep) {
               << total.highestLevel << " at most\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(SeedBlocks, RandomPlayTest, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, RandomPlayTest, ::testing::Range(0, 30));
 
 }  // namespace

@@ -81,6 +81,10 @@ engine::Text* LabelOf(engine::Button& button) {
 
 }  // namespace
 
+bool CharityAuctionConfigReads(std::string_view json, std::string_view origin) {
+    return GameSceneKit::ParseConfig<AuctionConfig>(json, origin, Read).has_value();
+}
+
 bool BuildCharityAuctionScene(const MiniGameSite& site) {
     const std::optional<AuctionConfig> loaded =
         GameSceneKit::LoadConfig<AuctionConfig>(site.dataDir, "charity_auction.json", Read);

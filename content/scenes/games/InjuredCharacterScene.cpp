@@ -115,6 +115,10 @@ Hint HintPanel(const std::string& name, engine::GameObject* canvas, const std::s
 
 }  // namespace
 
+bool InjuredCharacterConfigReads(std::string_view json, std::string_view origin) {
+    return GameSceneKit::ParseConfig<InjuredConfig>(json, origin, Read).has_value();
+}
+
 bool BuildInjuredCharacterScene(const MiniGameSite& site) {
     const std::optional<InjuredConfig> loaded =
         GameSceneKit::LoadConfig<InjuredConfig>(site.dataDir, "injured_character.json", Read);
