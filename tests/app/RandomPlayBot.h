@@ -79,9 +79,11 @@ public:
 
 private:
     static constexpr std::size_t kRecentSteps = 12;
-    // The errors a press (or a key that presses) may cause: a rewarded advertisement asked for
-    // before one has loaded (offline, or soon after the last one) says so as an error.
-    static inline const std::vector<std::string> kPressErrors{"RV广告还没准备好"};
+    // The errors any step that runs the game may cause: an advertisement due before one has
+    // loaded (while offline or just after, or soon after the last one) says so as an error, the
+    // rewarded one when a press asks for it, the interstitial one at a chapter's end.
+    static inline const std::vector<std::string> kAdNotReady{"RV广告还没准备好",
+                                                             "插屏广告还没准备好"};
 
     void Open() {
         runner_.reset();
@@ -124,13 +126,12 @@ private:
     // One step: what a player might do next.
     void Act() {
         log_.clear();
-        provoked_.clear();
+        provoked_ = kAdNotReady;
         const int what = Roll(1, 100);
         if (what <= 60) {
             const Json screen = Send({{"screen", true}})["screen"];
             const auto buttons = PlayPolicy::Buttons(screen);
             const Json world = screen.value("world", Json::array());
-            provoked_ = kPressErrors;
             if (!world.empty() && Roll(1, 4) == 1) {
                 // A world object a finger can reach: tapped, rubbed or held, or dragged onto
                 // another.
@@ -171,7 +172,6 @@ private:
         } else if (what <= 96) {
             static const char* const kKeys[] = {"Escape", "Space", "Return", "Backspace",
                                                 "LeftArrow", "RightArrow"};
-            provoked_ = kPressErrors;
             Send({{"key", kKeys[Roll(0, 5)]}});
             Send({{"idle", true}});
         } else {
