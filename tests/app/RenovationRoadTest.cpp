@@ -29,19 +29,25 @@ Labels Part(const Json& screen, const std::string& group) {
     return app_testing::Labels(screen, group);
 }
 
-// Chapter 4's conversation switches renovation on; with the money for a first visit the offer
-// replaces the way on; the four goods are bought with a ticket, an advertisement, a free design
-// and both designs locked; back in the story the next chapter plays.
-TEST_F(RenovationRoadTest, SwitchedOnOfferedBoughtToTheEndAndBackToTheNextChapter) {
-    Script script;
-    script.Tap("Open debug");
-    script.Tap("Add currency");
-    script.Tap("Add currency");
+// With the money for a first visit, through chapter 4 to the renovation offer; by paths, as
+// the developer panel's captions are in the phone's language.
+void ToTheOffer(Script& script) {
+    script.Tap(app_testing::kOpenDebug);
+    script.Tap("Overlay/DebugPanel/Body/MoneyButton");
+    script.Tap("Overlay/DebugPanel/Body/MoneyButton");
     script.Tap("04:Chapter4");
     script.Continue(3);
     script.Tap("1. Promise to pay on Friday.");
     script.Continue(2);
     script.Tap("Overlay/GameWinsPanle/ContinueButton");
+}
+
+// Chapter 4's conversation switches renovation on; with the money for a first visit the offer
+// replaces the way on; the four goods are bought with a ticket, an advertisement, a free design
+// and both designs locked; back in the story the next chapter plays.
+TEST_F(RenovationRoadTest, SwitchedOnOfferedBoughtToTheEndAndBackToTheNextChapter) {
+    Script script;
+    ToTheOffer(script);
     script.Screen("offer");
     script.Tap("Overlay/GoRenovationPanel/ContinueButton");
     script.Screen("house");
@@ -110,6 +116,19 @@ TEST_F(RenovationRoadTest, SwitchedOnOfferedBoughtToTheEndAndBackToTheNextChapte
     }
     EXPECT_EQ(bought, (Labels{"Renovation0000=B", "Renovation0001=A", "Renovation1000=B",
                               "Renovation1001=B"}));
+}
+
+// On a French phone the renovation offer asks in French: the panel's captions are terms.
+TEST_F(RenovationRoadTest, TheOfferAsksInFrenchOnAFrenchPhone) {
+    Script script;
+    script.Add({{"language", "French"}});
+    ToTheOffer(script);
+    script.Screen("offer");
+    const std::vector<Json> answers = Play(script);
+    ASSERT_EQ(answers.size(), script.Size());
+    EXPECT_EQ(Part(answers[script.Line("offer")]["screen"], "GoRenovationPanel"),
+              (Labels{"Rénovation", "Faites de l'appartement le vôtre.", "Rénover maintenant",
+                      "Pas maintenant"}));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace app_testing {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kContinue = "Dialogue UI/Panels/Subtitle Panel/Continue Button";
+// By path, as its caption is in the phone's language.
+constexpr const char* kOpenDebug = "Overlay/DebugPanel/OpenDebugButton";
 
 // A scene of the sample content's chapter list as the developer panel offers it: its entry
 // ("16:Chapter15") and the level a jump there sets. None when the list has no such scene.
@@ -56,7 +58,7 @@ public:
     // offers the starter pack first, which is declined.
     void JumpTo(const std::string& scene) {
         const ChapterEntry entry = EntryOf(scene);
-        Tap("Open debug");
+        Tap(kOpenDebug);
         Tap(entry.label);
         if (LoadingScene::IsStarterPackLevel(entry.level)) {
             Tap("Overlay/StarterPackPanel/NoThanksButton");
