@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev make pkg-config libsqlite3-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
-          libcpp-httplib-dev libssl-dev libstb-dev libbullet-dev libjpeg-dev)
+          libcpp-httplib-dev libssl-dev libstb-dev libbullet-dev libjpeg-dev libpng-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

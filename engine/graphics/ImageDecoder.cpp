@@ -1,6 +1,7 @@
 #include "engine/graphics/ImageDecoder.h"
 
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -10,13 +11,6 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-
-// PNG through stb; JPEG through libjpeg, whose decoder holds up against damaged files (stb's
-// writes past its tables on a Huffman table of more than 256 codes).
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 
 namespace engine {
 
@@ -40,9 +34,8 @@ std::uint32_t ReadBigEndian32(Bytes bytes, std::size_t at) {
            (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
 }
 
-// stb decodes a PNG cut short after its last data chunk (it ignores the end chunk); only a
-// whole end chunk proves the file arrived in full. A JPEG needs no such check: stb insists on
-// its end marker.
+// A PNG cut short after its last data chunk still decodes; only a whole end chunk proves the
+// file arrived in full. A JPEG needs no such check: libjpeg insists on its end marker.
 bool PngIsComplete(Bytes bytes) {
     std::size_t at = kPngSignature.size();
     while (bytes.size() - at >= 12) {
@@ -146,29 +139,29 @@ std::optional<Texture2D> ImageDecoder::Decode(Bytes bytes, std::string_view what
         }
     }
 
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        return Reject(what, std::string(kDamaged) + stbi_failure_reason());
+    // libpng's own reader: it holds up against damaged files where stb's did not (an empty
+    // data chunk made it copy from a null buffer).
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        return Reject(what, std::string(kDamaged) + image.message);
     }
+    const auto width = static_cast<int>(std::min<png_uint_32>(image.width, INT_MAX));
+    const auto height = static_cast<int>(std::min<png_uint_32>(image.height, INT_MAX));
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension) {
+        png_image_free(&image);
         return Reject(what, OutsideLimits(width, height));
     }
-
-    constexpr int kRgba = 4;
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, kRgba);
-    if (pixels == nullptr) {
-        return Reject(what, std::string(kDamaged) + stbi_failure_reason());
-    }
+    image.format = PNG_FORMAT_RGBA;
     Texture2D texture;
     texture.width = width;
     texture.height = height;
-    const std::size_t count = static_cast<std::size_t>(width) * height * kRgba;
-    texture.pixels.assign(pixels, pixels + count);
-    stbi_image_free(pixels);
+    texture.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, texture.pixels.data(), 0, nullptr) == 0) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        return Reject(what, kDamaged + why);
+    }
     return texture;
 }
 
