@@ -30,7 +30,7 @@ public:
     static std::optional<std::string> GetSavedString(std::string_view key);
     static PreferenceStore::Saving SavingState();
 
-    // True when the value is stored for good (see PreferenceStore).
+    // True when the value is stored (see PreferenceStore).
     static bool SetString(std::string_view key, std::string_view value);
     static bool SetInt(std::string_view key, int value);
     static bool SetFloat(std::string_view key, float value);

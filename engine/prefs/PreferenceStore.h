@@ -9,7 +9,9 @@
 namespace engine {
 
 // A typed key-value store for player preferences and saves. Each key holds a string, an int or
-// a float; reading a key as another type gives nothing. A write that returns true is durable.
+// a float; reading a key as another type gives nothing. A write that returns true is stored
+// and outlives the game; SetStrings, a save point, also outlives a power loss, together with
+// every write before it.
 class PreferenceStore {
 public:
     enum class Kind { Text, Int, Float, Nothing };
@@ -32,7 +34,7 @@ public:
     virtual std::optional<StoredValue> GetStored(std::string_view key) const = 0;
 
     // Each replaces the key's value, whatever type it held, and says whether the value is now
-    // stored for good (a store that cannot save this run keeps it for the run and says false).
+    // stored (a store that cannot save this run keeps it for the run and says false).
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     virtual bool SetInt(std::string_view key, int value) = 0;
     virtual bool SetFloat(std::string_view key, float value) = 0;

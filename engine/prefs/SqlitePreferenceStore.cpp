@@ -83,6 +83,25 @@ OpenAttempt Failed(int code, sqlite3* db) {
     return OpenAttempt{nullptr, Classify(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 
+// FULL syncs the log at each commit; NORMAL only at checkpoints and at the log's restart.
+int SetSynchronous(sqlite3* db, bool full) {
+    return sqlite3_exec(db, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+                        nullptr, nullptr, nullptr);
+}
+
+// While it lives, the connection's commits sync the log (a save point's). SQLite takes the
+// setting only outside a transaction, so it is made before BEGIN and undone after the end.
+class FullSync {
+public:
+    explicit FullSync(sqlite3* db) : db_(db) { SetSynchronous(db_, true); }
+    ~FullSync() { SetSynchronous(db_, false); }
+    FullSync(const FullSync&) = delete;
+    FullSync& operator=(const FullSync&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
 // Runs a statement that yields at most one interesting text (a pragma's answer).
 int QueryText(sqlite3* db, const char* sql, std::string& result) {
     sqlite3_stmt* raw = nullptr;
@@ -155,13 +174,13 @@ OpenAttempt OpenFile(const fs::path& file) {
     }
 
     if (layout == Layout::Empty) {
-        // Nothing is stored yet, so nothing can be lost: the file is made in WAL mode at once,
-        // without a rollback journal and its syncs, then made durable by one checkpoint.
+        // Nothing is stored yet, so nothing can be lost: the table is made without a journal
+        // or a sync, and the switch to WAL mode commits the file with one sync. The file must
+        // hold the table and the WAL mark before any log exists, since SQLite drops the log of
+        // an empty file.
         const std::string create = std::string(
-                                       "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; "
-                                       "PRAGMA journal_mode=WAL; ") +
-                                   kCreateTable +
-                                   "; PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(TRUNCATE)";
+                                       "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY; ") +
+                                   kCreateTable + "; PRAGMA synchronous=FULL";
         rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Failed(rc, db.get());
     }
@@ -172,7 +191,10 @@ OpenAttempt OpenFile(const fs::path& file) {
         Debug::LogWarning("Preferences: '" + file.string() + "' runs in journal mode '" + mode +
                           "' instead of WAL");
     }
-    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // Single writes are committed without a sync; a save point's commit syncs the log, which
+    // makes every earlier commit durable with it, in order. Closing checkpoints the log into
+    // the file, so a reader that cannot use the log (see CopyRowsFrom) still sees it all.
+    rc = SetSynchronous(db.get(), false);
     if (rc != SQLITE_OK) return Failed(rc, db.get());
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenAttempt{std::move(db), Outcome::Ready, {}};
@@ -403,6 +425,7 @@ bool SqlitePreferenceStore::Reopen() {
     StatementHandle remove(raw);
     if (!upsert || !remove || select_ == nullptr) return false;
 
+    const FullSync durable(file);
     bool ok = sqlite3_exec(file, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok && clearedAll_) {
         ok = sqlite3_exec(file, "DELETE FROM preferences", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -618,6 +641,8 @@ bool SqlitePreferenceStore::SetStrings(
         return false;
     };
     constexpr std::string_view kUnchanged = "none of them were changed";
+    // A save point is the one commit that waits for the disk.
+    const FullSync durable(db_);
     if (!Step(begin_)) return fail("begin", kUnchanged);
     for (const auto& [key, value] : entries) {
         if (!Upsert(key, std::string_view(value))) return fail("writing '" + key + "'", kUnchanged);

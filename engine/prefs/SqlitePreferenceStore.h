@@ -14,8 +14,9 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// Preferences in one SQLite file, WAL journal with a full sync on every commit, so a write
-// survives a crash or power loss once it has returned true.
+// Preferences in one SQLite file, WAL journal. Every write is committed at once and survives
+// the game being killed; SetStrings (a save point) also syncs the log, so once it returns true
+// it and every write before it survive a power loss too.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // Never fails. A damaged file (not a database, failing its check, another layout) is
@@ -76,7 +77,7 @@ private:
     std::optional<T> Read(std::string_view key) const;
     // Runs the upsert; the caller logs a failure.
     bool Upsert(std::string_view key, const Value& value);
-    // True once durable.
+    // True once committed to the file.
     bool Write(std::string_view key, const Value& value);
     void RollBack();
     void LogFailure(std::string_view what) const;

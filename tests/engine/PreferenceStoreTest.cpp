@@ -577,13 +577,13 @@ private:
     sqlite3_io_methods methods_{};
 };
 
-// A fresh store has nothing to lose: it is made in WAL mode at once, without a rollback
-// journal, and made durable by one checkpoint (a log sync and a file sync).
-TEST_F(SqliteStoreTest, AFreshStoreIsMadeInWalModeWithTwoSyncs) {
+// A fresh store has nothing to lose: its table is made without a journal, and the switch to
+// WAL mode commits the file with one sync.
+TEST_F(SqliteStoreTest, AFreshStoreIsMadeInWalModeWithOneSync) {
     SyncCounter counter;
     auto store = SqlitePreferenceStore::Open(file_);
     ASSERT_TRUE(store->IsPersistent());
-    EXPECT_EQ(counter.syncs, 2);
+    EXPECT_EQ(counter.syncs, 1);
     EXPECT_FALSE(fs::exists(file_.string() + "-journal"));
     store.reset();
     sqlite3* db = nullptr;
@@ -594,6 +594,30 @@ TEST_F(SqliteStoreTest, AFreshStoreIsMadeInWalModeWithTwoSyncs) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
     sqlite3_finalize(mode);
     sqlite3_close(db);
+}
+
+// Only a save point waits for the disk: single writes sync nothing but the log's header when
+// they start the log, and the save point's sync makes them durable with it.
+TEST_F(SqliteStoreTest, OnlySavePointsSyncTheirCommits) {
+    SyncCounter counter;
+    auto store = SqlitePreferenceStore::Open(file_);
+    const int opened = counter.syncs;
+    ASSERT_TRUE(store->SetString("User ID", "u1"));
+    EXPECT_EQ(counter.syncs, opened + 1) << "the new log's header";
+    ASSERT_TRUE(store->SetInt("IAD_COUNT", 1));
+    ASSERT_TRUE(store->SetFloat("Volume", 0.5f));
+    EXPECT_EQ(counter.syncs, opened + 1);
+    ASSERT_TRUE(store->SetStrings({{"GameData", "{}"}, {"PlayerData", "{}"}}));
+    EXPECT_EQ(counter.syncs, opened + 2);
+    ASSERT_TRUE(store->SetStrings({{"GameData", "{\"level\":2}"}}));
+    EXPECT_EQ(counter.syncs, opened + 3);
+    store.reset();
+
+    store = SqlitePreferenceStore::Open(file_);
+    EXPECT_EQ(store->GetString("User ID"), "u1");
+    EXPECT_EQ(store->GetInt("IAD_COUNT"), 1);
+    EXPECT_EQ(store->GetString("GameData"), "{\"level\":2}");
+    EXPECT_EQ(store->GetString("PlayerData"), "{}");
 }
 
 // ---- Killed in the middle of save points --------------------------------------------------
