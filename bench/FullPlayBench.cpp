@@ -1,7 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,8 +12,7 @@
 #include "app/GameHost.h"
 #include "app/ScriptRunner.h"
 #include "bench/DiskSync.h"
-
-extern char** environ;
+#include "bench/GameProcess.h"
 
 namespace {
 
@@ -251,26 +247,8 @@ BENCHMARK_CAPTURE(BM_FullScriptedPlayOfTheSampleChapters, save_on_disk, fs::temp
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The executable run on a script file, its output thrown away; false when it did not end
-// with 0.
 bool RunGame(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    static std::string program = STORY_GAME;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return false;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench_support::GameProcess::Run(args).ok;
 }
 
 fs::path WriteScript(const std::string& text, const char* name) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -55,8 +57,14 @@ bool Contains(const std::string& text, const std::string& part) {
 class CompletePlaythroughTest : public ::testing::Test {
 protected:
     // The game on the save folder, its trace in a file of its own for each start.
+    // With STORY_PLAYTHROUGH_RECORD naming a folder, each start's commands are kept there as
+    // a script ("start-N.jsonl"), which the playthrough benchmark plays again.
     void Start() {
         visit_.clear();
+        if (const char* folder = std::getenv("STORY_PLAYTHROUGH_RECORD")) {
+            record_ = std::ofstream(std::filesystem::path(folder) /
+                                    ("start-" + std::to_string(starts_) + ".jsonl"));
+        }
         const auto trace = work / ("trace-" + std::to_string(starts_++) + ".jsonl");
         game_ = std::make_unique<LiveGame>(
             std::vector<std::string>{"--save", save.Path().string(), "--trace", trace.string()},
@@ -71,6 +79,7 @@ protected:
     }
 
     Json Ask(const Json& command) {
+        if (record_.is_open()) record_ << command.dump() << '\n';
         const auto answer = game_->Ask(command);
         if (!answer) throw std::runtime_error("no answer to " + command.dump());
         EXPECT_FALSE(answer->contains("error")) << command.dump() << " -> " << answer->dump();
@@ -148,6 +157,7 @@ protected:
     testing_support::TempFolder work;
     std::unique_ptr<LiveGame> game_;
     int starts_ = 0;
+    std::ofstream record_;
     std::string scene_;
     std::vector<Button> buttons_;
     std::set<std::string> done_;
