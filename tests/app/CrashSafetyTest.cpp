@@ -97,6 +97,18 @@ protected:
         return {"--save", save.Path().string(), "--trace", trace.string()};
     }
 
+    // Milliseconds from a start on a fresh save of its own to its end at once: the pace of
+    // this machine (a sanitizer build on a busy one starts many times slower).
+    long TimeOneStart() const {
+        testing_support::TempFolder scratch;
+        const auto begin = Clock::now();
+        LiveGame game({"--save", scratch.Path().string()}, work / "stderr.txt");
+        game.Send({{"quit", true}});
+        game.Wait();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - begin)
+            .count();
+    }
+
     testing_support::TempFolder save;
     testing_support::TempFolder work;
 };
@@ -107,8 +119,8 @@ TEST_F(CrashSafetyTest, KilledAtRandomMomentsTheSaveHoldsOneWholeSavePointNeverB
     std::mt19937_64 random(seed);
     PlayPolicy policy(seed, PlayPolicy::Leaning::Story);
     // From the start of a run to its kill: the start-up, a save point's commit or the middle
-    // of any command.
-    std::uniform_int_distribution<int> lifetime(0, 600);
+    // of any command, on a scale that leaves a slow machine time to play past its start-up.
+    std::uniform_int_distribution<long> lifetime(0, 600 + 2 * TimeOneStart());
     SaveHistory history;
     Figures figures;
     std::vector<std::string> startLog;
