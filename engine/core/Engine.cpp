@@ -199,16 +199,28 @@ void Engine::OnHierarchyActivated(GameObject& object) {
         deferredActivation_.insert(deferredActivation_.end(), order.begin(), order.end());
         return;
     }
+    // Every object in the order was active in the hierarchy; only a deactivation since (by a
+    // callback) can have changed that.
+    const std::uint64_t deactivations = deactivations_;
+    const auto stillActive = [&](const GameObject& current) {
+        return deactivations_ == deactivations || current.activeInHierarchy();
+    };
     for (const auto& handle : order) {
         GameObject* current = handle.Get();
-        if (current == nullptr || !current->activeInHierarchy()) continue;
+        if (current == nullptr || !stillActive(*current)) continue;
         for (std::size_t c = 0; c < current->components_.size(); ++c) {
-            Activate(*current->components_[c]);
+            Component& component = *current->components_[c];
+            if (!component.awoken_) {
+                Activate(component);
+            } else if (component.enabled_ && !component.live_ && stillActive(*current)) {
+                Enable(component);
+            }
         }
     }
 }
 
 void Engine::OnHierarchyDeactivated(GameObject& object) {
+    ++deactivations_;
     WalkScope scope(*this);
     std::vector<GameObject*>& stack = scope.walk.stack;
     stack.push_back(&object);

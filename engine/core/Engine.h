@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -156,6 +157,9 @@ private:
     std::vector<Handle<Component>> pendingComponentDestroys_;
     std::vector<Handle<GameObject>> deferredActivation_;
     int buildDepth_ = 0;
+    // Counts the walks that took objects out of the hierarchy's activity: while it stays, an
+    // object seen active in the hierarchy still is, without a walk up to the root.
+    std::uint64_t deactivations_ = 0;
     SceneLoader scenes_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,65 @@ TEST_F(LifecycleTest, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     engine.Step();
     EXPECT_EQ(gCalls[2], "late.Start");
+}
+
+// Runs `act` from its OnEnable.
+class OnEnableAction : public Component {
+public:
+    std::function<void()> act;
+
+protected:
+    void OnEnable() override {
+        if (act) act();
+    }
+};
+
+TEST_F(LifecycleTest, WhatAnOnEnableTakesOutOfTheHierarchyTheSameActivationLeavesDisabled) {
+    // Root: the action, then "root"; under it Middle, and under that "later".
+    struct Case {
+        const char* what;
+        void (*act)(GameObject& root, GameObject& later, GameObject& parked);
+        std::vector<std::string> enabled;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {"root", "later"}},
+        {"later deactivated",
+         [](GameObject&, GameObject& later, GameObject&) { later.SetActive(false); },
+         {"root"}},
+        {"its parent deactivated",
+         [](GameObject&, GameObject& later, GameObject&) { later.parent()->SetActive(false); },
+         {"root"}},
+        {"moved under an inactive object",
+         [](GameObject&, GameObject& later, GameObject& parked) {
+             later.transform().SetParent(&parked.transform(), false);
+         },
+         {"root"}},
+        {"the root deactivated",
+         [](GameObject& root, GameObject&, GameObject&) { root.SetActive(false); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestEngine engine;
+        GameObject* parked = GameObject::Create("Parked");
+        parked->SetActive(false);
+        GameObject* root = GameObject::Create("Root");
+        auto* action = root->AddComponent<OnEnableAction>();
+        root->AddComponent<Recorder>("root");
+        GameObject* middle = GameObject::Create("Middle", &root->transform());
+        GameObject* later = GameObject::Create("Later", &middle->transform());
+        later->AddComponent<Recorder>("later");
+        // Awoken already: the second activation is the one that only enables.
+        root->SetActive(false);
+        action->act = [&] { c.act(*root, *later, *parked); };
+        gCalls.clear();
+        root->SetActive(true);
+        std::vector<std::string> enabled;
+        for (const std::string& call : gCalls) {
+            if (call.ends_with(".OnEnable")) enabled.push_back(call.substr(0, call.find('.')));
+        }
+        EXPECT_EQ(enabled, c.enabled);
+    }
 }
 
 TEST_F(LifecycleTest, InactiveObjectsAreFoundOnlyWhenAsked) {
