@@ -101,6 +101,8 @@ void ConversationRunner::Choose(const Response& response) {
     auto keep = shared_from_this();
     const std::uint64_t step = ++step_;
     state_.phase = ConversationState::Phase::Idle;
+    // The choices go back to menu_ for the next menu to reuse; none is on offer meanwhile.
+    state_.responses.swap(menu_);
     state_.responses.clear();
     if (DialogueUI* ui = ui_.Get()) ui->HideResponses();
     if (!Current(step)) return;
@@ -130,12 +132,12 @@ void ConversationRunner::Proceed(const DialogueEntry* entry, Arrival arrival) {
         }
         const std::uint64_t step = ++step_;
         if (Enter(*entry, arrival, step) || !Current(step)) return;
-        Next next = Following(*entry);
+        const Next next = Following(*entry);
         if (next.entry == nullptr) {
-            if (next.menu.empty()) {
-                Stop();
+            if (next.menu) {
+                ShowMenu();
             } else {
-                ShowMenu(std::move(next.menu));
+                Stop();
             }
             return;
         }
@@ -145,11 +147,11 @@ void ConversationRunner::Proceed(const DialogueEntry* entry, Arrival arrival) {
 }
 
 void ConversationRunner::Advance(const DialogueEntry& from) {
-    Next next = Following(from);
+    const Next next = Following(from);
     if (next.entry != nullptr) {
         Proceed(next.entry, Arrival::Line);
-    } else if (!next.menu.empty()) {
-        ShowMenu(std::move(next.menu));
+    } else if (next.menu) {
+        ShowMenu();
     } else {
         Stop();
     }
@@ -166,7 +168,7 @@ bool ConversationRunner::Enter(const DialogueEntry& entry, Arrival arrival, std:
     const bool shows = !entry.text.Get(env_.language).empty() &&
                        (arrival == Arrival::Line || env_.settings.showPlayerLineAfterChoice);
     if (!shows) return false;
-    state_.subtitle = MakeSubtitle(entry);
+    SetSubtitle(entry);
     state_.phase = ConversationState::Phase::ShowingLine;
     env_.notifications.lineShown.Raise(state_.subtitle);
     if (!Current(step)) return true;
@@ -174,37 +176,40 @@ bool ConversationRunner::Enter(const DialogueEntry& entry, Arrival arrival, std:
     return true;
 }
 
-ConversationRunner::Next ConversationRunner::Following(const DialogueEntry& from) const {
-    Next next;
+ConversationRunner::Next ConversationRunner::Following(const DialogueEntry& from) {
+    std::size_t count = 0;
     bool anyEnabled = false;
     for (const DialogueLink& link : from.links) {
         const DialogueEntry* destination = link.destination;
         const bool holds = link.condition.Evaluate(env_.variables);
         if (!destination->isPlayer) {
-            if (holds) {
-                next.entry = destination;
-                next.menu.clear();
-                return next;
-            }
+            if (holds) return {destination, false};
             continue;
         }
         if (!holds && !env_.settings.includeInvalidResponses) continue;
-        next.menu.push_back(Response{destination, destination->MenuLabel(env_.language), holds});
+        AddChoice(*destination, holds, count);
         anyEnabled = anyEnabled || holds;
     }
-    if (!anyEnabled) {
-        next.menu.clear();
-    } else if (next.menu.size() == 1 && !env_.settings.alwaysForceResponseMenu) {
-        // A lone choice is taken at once and shown as the player's line.
-        next.entry = next.menu.front().destinationEntry;
-        next.menu.clear();
-    }
-    return next;
+    if (!anyEnabled) return {};
+    // A lone choice is taken at once and shown as the player's line.
+    if (count == 1 && !env_.settings.alwaysForceResponseMenu)
+        return {menu_.front().destinationEntry, false};
+    menu_.resize(count);
+    return {nullptr, true};
 }
 
-void ConversationRunner::ShowMenu(std::vector<Response> responses) {
+void ConversationRunner::AddChoice(const DialogueEntry& destination, bool enabled,
+                                   std::size_t& count) {
+    if (count == menu_.size()) menu_.emplace_back();
+    Response& choice = menu_[count++];
+    choice.destinationEntry = &destination;
+    choice.text = destination.MenuLabel(env_.language);
+    choice.enabled = enabled;
+}
+
+void ConversationRunner::ShowMenu() {
     const std::uint64_t step = ++step_;
-    state_.responses = std::move(responses);
+    state_.responses.swap(menu_);
     state_.phase = ConversationState::Phase::ShowingMenu;
     env_.notifications.responseMenuShown.Raise(state_.subtitle, state_.responses);
     if (!Current(step)) return;
@@ -217,13 +222,14 @@ Handle<Transform> ConversationRunner::SceneTransformOf(int actorId) const {
     return {};
 }
 
-Subtitle ConversationRunner::MakeSubtitle(const DialogueEntry& entry) const {
-    Subtitle subtitle;
+void ConversationRunner::SetSubtitle(const DialogueEntry& entry) {
+    Subtitle& subtitle = state_.subtitle;
     subtitle.entry = &entry;
     subtitle.speaker = database_->FindActor(entry.actorId);
-    if (entry.conversantId) subtitle.listener = database_->FindActor(*entry.conversantId);
+    subtitle.listener = entry.conversantId ? database_->FindActor(*entry.conversantId) : nullptr;
     subtitle.speakerTransform = SceneTransformOf(entry.actorId);
-    if (entry.conversantId) subtitle.listenerTransform = SceneTransformOf(*entry.conversantId);
+    subtitle.listenerTransform =
+        entry.conversantId ? SceneTransformOf(*entry.conversantId) : Handle<Transform>();
     subtitle.text = entry.text.Get(env_.language);
     const ActorNameOverride* override = nullptr;
     if (Transform* speaker = subtitle.speakerTransform.Get()) {
@@ -233,8 +239,9 @@ Subtitle ConversationRunner::MakeSubtitle(const DialogueEntry& entry) const {
         subtitle.speakerName = override->actorName;
     } else if (subtitle.speaker != nullptr) {
         subtitle.speakerName = subtitle.speaker->name.Get(env_.language);
+    } else {
+        subtitle.speakerName.clear();
     }
-    return subtitle;
 }
 
 }  // namespace engine

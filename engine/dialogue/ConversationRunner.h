@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,9 +62,11 @@ public:
 private:
     // A response from a menu shows as a line only when the settings ask for it.
     enum class Arrival { Line, FromMenu };
+    // What follows an entry: the next entry, else (when `menu`) the choices gathered in
+    // menu_, else the end.
     struct Next {
         const DialogueEntry* entry = nullptr;
-        std::vector<Response> menu;
+        bool menu = false;
     };
 
     ConversationRunner(Environment environment, std::shared_ptr<const DialogueDatabase> database,
@@ -76,9 +79,13 @@ private:
     void Advance(const DialogueEntry& from);
     // Runs the entry's script and events and shows its line; false when nothing was shown.
     bool Enter(const DialogueEntry& entry, Arrival arrival, std::uint64_t step);
-    Next Following(const DialogueEntry& from) const;
-    void ShowMenu(std::vector<Response> responses);
-    Subtitle MakeSubtitle(const DialogueEntry& entry) const;
+    Next Following(const DialogueEntry& from);
+    // Puts the choice at `count` of menu_, reusing the response (and its text's storage) there.
+    void AddChoice(const DialogueEntry& destination, bool enabled, std::size_t& count);
+    // Shows the choices gathered in menu_.
+    void ShowMenu();
+    // Fills state_.subtitle in place, so its strings keep their storage from line to line.
+    void SetSubtitle(const DialogueEntry& entry);
     Handle<Transform> SceneTransformOf(int actorId) const;
     void Unsubscribe();
 
@@ -92,6 +99,9 @@ private:
     HookId responseHook_ = 0;
     HookId destroyedHook_ = 0;
     ConversationState state_;
+    // The choices being gathered, swapped with state_.responses as a menu opens and closes so
+    // both keep their storage.
+    std::vector<Response> menu_;
     bool started_ = false;
     bool active_ = false;
     // Grows with every move, so a call-out that moved the conversation on is noticed.

@@ -229,6 +229,46 @@ TEST_F(ConversationRunnerTest, TheInterfaceGoingAwayEndsTheConversationAndDropsS
     EXPECT_FALSE(DialogueManager::Events().IsBound("GiveReward"));
 }
 
+// Each menu and line is written over the one before: nothing of a longer menu or of a line
+// with a listener may stay.
+TEST_F(ConversationRunnerTest, AMenuOrLineShowsNothingLeftFromTheOneBefore) {
+    auto result = engine::DialogueDatabaseLoader::LoadText(R"({
+        "actors": [{"id": 1, "name": "Ana", "player": true}, {"id": 2, "name": "Bo"},
+                   {"id": 3, "name": "Cy"}],
+        "conversations": [{"id": 1, "title": "Two menus", "actor": 2, "entries": [
+          {"id": 0, "actor": 3, "text": "Cy asks Bo.", "links": [1, 2, 3]},
+          {"id": 1, "actor": 1, "text": "A first answer longer than a short string.", "links": [4]},
+          {"id": 2, "actor": 1, "text": "Two.", "links": [4]},
+          {"id": 3, "actor": 1, "text": "Three.", "links": [4]},
+          {"id": 4, "text": "Bo, to nobody.", "links": [5, 6]},
+          {"id": 5, "actor": 1, "text": "Short.", "links": [7]},
+          {"id": 6, "actor": 1, "text": "Also short.", "links": [7]},
+          {"id": 7, "text": "End."}]}]})",
+                                                           "menus.json");
+    ASSERT_TRUE(result);
+    DialogueManager::SetDatabase(result.database);
+    DialogueManager::StartConversation("Two menus");
+    const engine::ConversationState& state = *DialogueManager::CurrentState();
+    ASSERT_NE(state.subtitle.listener, nullptr);
+    EXPECT_EQ(state.subtitle.listener->Key(), "Bo");
+    ui->Continue();
+    ASSERT_EQ(state.responses.size(), 3u);
+    ui->Choose(0);
+    EXPECT_TRUE(state.responses.empty());
+    EXPECT_EQ(state.subtitle.speakerName, "Bo");
+    EXPECT_EQ(state.subtitle.listener, nullptr);
+    ui->Continue();
+    ASSERT_EQ(state.responses.size(), 2u);
+    EXPECT_EQ(state.responses[0].text, "Short.");
+    EXPECT_EQ(state.responses[0].destinationEntry->id, 5);
+    ui->Choose(1);
+    EXPECT_EQ(ui->calls,
+              (std::vector<std::string>{
+                  "open", "Cy: Cy asks Bo.",
+                  "menu [A first answer longer than a short string.] [Two.] [Three.]", "hide menu",
+                  "Bo: Bo, to nobody.", "menu [Short.] [Also short.]", "hide menu", "Bo: End."}));
+}
+
 TEST_F(ConversationRunnerTest, ALoopOfEntriesWithoutTextIsStopped) {
     engine::LogCapture log;
     auto result = engine::DialogueDatabaseLoader::LoadText(R"({
