@@ -42,16 +42,27 @@ void StandardUIMenuPanel::Awake() {
 
 int StandardUIMenuPanel::GetButtonIndex(const engine::Response& response, std::string& title,
                                         std::string& value) {
-    for (const engine::Field& field : FieldsOf(response)) {
-        if (field.title == kShowAD || field.title == kShowGem) {
-            title = field.title;
-            value = field.value;
-            return field.title == kShowAD ? Advertisement : Gem;
-        }
+    const engine::Field* field = KindField(response);
+    if (field != nullptr) {
+        title = field->title;
+        value = field->value;
+    } else {
+        title.clear();
+        value.clear();
     }
-    title.clear();
-    value.clear();
-    return Plain;
+    return KindOf(field);
+}
+
+const engine::Field* StandardUIMenuPanel::KindField(const engine::Response& response) {
+    for (const engine::Field& field : FieldsOf(response)) {
+        if (field.title == kShowAD || field.title == kShowGem) return &field;
+    }
+    return nullptr;
+}
+
+int StandardUIMenuPanel::KindOf(const engine::Field* kindField) {
+    if (kindField == nullptr) return Plain;
+    return kindField->title == kShowAD ? Advertisement : Gem;
 }
 
 void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>& responses,
@@ -61,9 +72,8 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>
     SetPositionedResponseButtons(responses, target, buttonNumber);
     for (const engine::Response& response : responses) {
         if (HasPositionedButton(response)) continue;
-        std::string title;
-        std::string value;
-        const int kind = GetButtonIndex(response, title, value);
+        const engine::Field* kindField = KindField(response);
+        const int kind = KindOf(kindField);
         engine::GameObject* object = InstantiateButton(static_cast<std::size_t>(kind));
         auto* button =
             object != nullptr ? object->GetComponent<StandardUIResponseButton>() : nullptr;
@@ -75,7 +85,8 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>
         // Activating it shows a gem button (its enable hook) before its price is set.
         AddInstantiatedButton(*object);
         SetResponseButton(*button, response, target, buttonNumber++);
-        if (title != kShowGem) continue;
+        if (kind != Gem) continue;
+        const std::string& value = kindField->value;
         const std::optional<int> price = ParseInt(value);
         if (!price) {
             engine::Debug::LogWarning("Gem choice \"" + response.text + "\": price \"" + value +
@@ -153,9 +164,7 @@ const ButtonColor* StandardUIMenuPanel::ColorFor(const engine::Response& respons
                    ? &colors[static_cast<std::size_t>(index)]
                    : nullptr;
     };
-    std::string title;
-    std::string value;
-    const ButtonColor* kindColor = at(GetButtonIndex(response, title, value));
+    const ButtonColor* kindColor = at(KindOf(KindField(response)));
     if (kindColor == nullptr) kindColor = &colors.front();
     if (const engine::Field* field = engine::FindField(FieldsOf(response), kButtonColor)) {
         if (const std::optional<int> index = ParseInt(field->value); index && at(*index)) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/dialogue/DialogueUI.h"
+#include "engine/dialogue/Field.h"
 #include "engine/dialogue/Response.h"
 #include "engine/dialogueui/DialogueMenuPanel.h"
 #include "story/StandardUIResponseButtonColor.h"
@@ -41,6 +42,10 @@ protected:
                            engine::DialogueUI* target, int buttonNumber) override;
 
 private:
+    // The first "ShowAD" or "ShowGem" field of the choice's destination entry, or null; and
+    // the kind that field makes.
+    static const engine::Field* KindField(const engine::Response& response);
+    static int KindOf(const engine::Field* kindField);
     static std::type_index ClassOfKind(int kind);
     // The colour entry for a choice: its "ButtonColor" field, else its kind. Null without a
     // colour list.

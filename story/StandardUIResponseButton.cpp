@@ -5,8 +5,11 @@
 
 void StandardUIResponseButton::SetButtonColor(engine::Color buttonColor,
                                               engine::Color shadowColor) {
-    buttonImage = GetComponent<engine::Image>();
-    buttonShadow = GetComponent<engine::Shadow>();
+    // A handle is made again only when the lookup finds another component (or none).
+    engine::Image* image = GetComponent<engine::Image>();
+    if (image == nullptr || buttonImage.Get() != image) buttonImage = image;
+    engine::Shadow* shadow = GetComponent<engine::Shadow>();
+    if (shadow == nullptr || buttonShadow.Get() != shadow) buttonShadow = shadow;
     if (engine::Image* image = buttonImage.Get()) image->color = buttonColor;
     if (engine::Shadow* shadow = buttonShadow.Get()) shadow->effectColor = shadowColor;
 }

@@ -53,7 +53,7 @@ bool DialogueDriver::Continue() {
 bool DialogueDriver::Choose(std::size_t index) {
     if (!InPhase(Phase::ShowingMenu)) return false;
     if (StandardDialogueUI* ui = StandardUI(); ui != nullptr && ui->menuPanel) {
-        const auto shown = ui->menuPanel->ShownButtons();
+        const auto& shown = ui->menuPanel->ShownButtons();
         return index < shown.size() && Click(shown[index]->button.Get());
     }
     const auto& responses = DialogueManager::CurrentState()->responses;

@@ -23,7 +23,7 @@ void DialogueMenuPanel::Update() {
     const bool on = input.GetKeyDown(KeyCode::DownArrow) || input.GetKeyDown(KeyCode::RightArrow);
     const bool choose = input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space);
     if (!back && !on && !choose) return;
-    const std::vector<DialogueResponseButton*> shown = ShownButtons();
+    const std::vector<DialogueResponseButton*>& shown = ShownButtons();
     if (shown.empty()) return;
     if (back && selected_ > 0) Select(shown, selected_ - 1);
     if (on) Select(shown, selected_ + 1);
@@ -42,13 +42,16 @@ void DialogueMenuPanel::Select(const std::vector<DialogueResponseButton*>& shown
 }
 
 void DialogueMenuPanel::HideResponses() {
-    ClearResponseButtons();
     open_ = false;
+    // The panel first: one walk takes it out with the buttons under it, which the clearing
+    // then finds already inactive in the hierarchy.
     gameObject().SetActive(false);
+    ClearResponseButtons();
 }
 
-std::vector<DialogueResponseButton*> DialogueMenuPanel::ShownButtons() const {
-    std::vector<DialogueResponseButton*> shown;
+const std::vector<DialogueResponseButton*>& DialogueMenuPanel::ShownButtons() const {
+    std::vector<DialogueResponseButton*>& shown = shown_;
+    shown.clear();
     if (!open_) return shown;
     const auto add = [&](DialogueResponseButton* button) {
         if (button != nullptr && button->gameObject().activeSelf() && button->buttonNumber >= 0) {
@@ -59,9 +62,16 @@ std::vector<DialogueResponseButton*> DialogueMenuPanel::ShownButtons() const {
     for (const auto& object : instantiatedButtons) {
         if (GameObject* made = object.Get()) add(made->GetComponent<DialogueResponseButton>());
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
-        return a->buttonNumber < b->buttonNumber;
-    });
+    // By number, stably: an insertion sort, as a menu has a handful of buttons, mostly in order
+    // already (std::stable_sort would take a buffer from the heap).
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        DialogueResponseButton* button = shown[i];
+        std::size_t at = i;
+        for (; at > 0 && shown[at - 1]->buttonNumber > button->buttonNumber; --at) {
+            shown[at] = shown[at - 1];
+        }
+        shown[at] = button;
+    }
     return shown;
 }
 
@@ -111,8 +121,14 @@ void DialogueMenuPanel::SetResponseButton(DialogueResponseButton& button, const 
     button.target = target;
     button.buttonNumber = buttonNumber;
     button.SetClickable(response.enabled);
-    button.SetText(autonumber ? std::to_string(buttonNumber + 1) + ". " + response.text
-                              : response.text);
+    if (autonumber) {
+        label_ = std::to_string(buttonNumber + 1);
+        label_ += ". ";
+        label_ += response.text;
+        button.SetText(label_);
+    } else {
+        button.SetText(response.text);
+    }
     const bool keyed = numberKeys && buttonNumber < 9;
     button.hotkey = keyed ? static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + buttonNumber)
                           : KeyCode::None;

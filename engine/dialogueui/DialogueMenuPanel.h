@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,8 +48,8 @@ public:
     virtual void ShowResponses(const Subtitle& subtitle, const std::vector<Response>& responses,
                                DialogueUI* target);
     virtual void HideResponses();
-    // The buttons of the menu shown, in number order.
-    std::vector<DialogueResponseButton*> ShownButtons() const;
+    // The buttons of the menu shown, in number order; the list holds until the next call.
+    const std::vector<DialogueResponseButton*>& ShownButtons() const;
     // The index in ShownButtons() of the selected response.
     std::size_t SelectedIndex() const { return selected_; }
 
@@ -82,6 +83,9 @@ private:
 
     bool open_ = false;
     std::size_t selected_ = 0;
+    // Kept between calls so that listing the buttons and labelling them allocate nothing.
+    mutable std::vector<DialogueResponseButton*> shown_;
+    std::string label_;
 };
 
 }  // namespace engine

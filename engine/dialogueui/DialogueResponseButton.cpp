@@ -18,7 +18,10 @@ void DialogueResponseButton::Update() {
 }
 
 void DialogueResponseButton::Clear() {
-    response = {};
+    // Field by field, so the label's storage stays for the next response.
+    response.destinationEntry = nullptr;
+    response.text.clear();
+    response.enabled = true;
     target = nullptr;
     buttonNumber = -1;
     hotkey = KeyCode::None;

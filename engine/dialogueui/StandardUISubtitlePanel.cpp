@@ -6,10 +6,14 @@
 namespace engine {
 
 void StandardUISubtitlePanel::ShowSubtitle(const Subtitle& subtitle, bool withContinueButton) {
+    Button* button = continueButton.Get();
+    // Hidden before the panel shows, the button is not enabled only to be disabled again;
+    // shown after it, it still joins the frame after the panel's other parts.
+    if (button != nullptr && !withContinueButton) button->gameObject().SetActive(false);
     gameObject().SetActive(true);
     if (Text* name = portraitName.Get()) name->text = subtitle.speakerName;
     if (Text* text = subtitleText.Get()) text->text = subtitle.text;
-    if (Button* button = continueButton.Get()) button->gameObject().SetActive(withContinueButton);
+    if (button != nullptr && withContinueButton) button->gameObject().SetActive(true);
 }
 
 void StandardUISubtitlePanel::Update() {
