@@ -59,8 +59,8 @@ const std::vector<DialogueResponseButton*>& DialogueMenuPanel::ShownButtons() co
         }
     };
     for (const auto& button : buttons) add(button.Get());
-    for (const auto& object : instantiatedButtons) {
-        if (GameObject* made = object.Get()) add(made->GetComponent<DialogueResponseButton>());
+    for (std::size_t i = 0; i < instantiatedButtons.size(); ++i) {
+        if (const GameObject* made = instantiatedButtons[i].Get()) add(MadeButton(i, *made));
     }
     // By number, stably: an insertion sort, as a menu has a handful of buttons, mostly in order
     // already (std::stable_sort would take a buffer from the heap).
@@ -141,14 +141,25 @@ void DialogueMenuPanel::ClearResponseButtons() {
             fixed->gameObject().SetActive(false);
         }
     }
-    for (const auto& object : instantiatedButtons) {
-        GameObject* made = object.Get();
+    for (std::size_t i = 0; i < instantiatedButtons.size(); ++i) {
+        GameObject* made = instantiatedButtons[i].Get();
         if (made == nullptr) continue;
-        if (auto* button = made->GetComponent<DialogueResponseButton>()) button->Clear();
+        if (DialogueResponseButton* button = MadeButton(i, *made)) button->Clear();
         made->SetActive(false);
-        instantiatedButtonPool.push_back(object);
+        instantiatedButtonPool.push_back(instantiatedButtons[i]);
     }
     instantiatedButtons.clear();
+    madeButtons_.clear();
+}
+
+DialogueResponseButton* DialogueMenuPanel::MadeButton(std::size_t index,
+                                                      const GameObject& made) const {
+    if (index < madeButtons_.size()) {
+        // Components only join at the end, so while it lives it is still the first one.
+        DialogueResponseButton* known = madeButtons_[index].Get();
+        if (known != nullptr && &known->gameObject() == &made) return known;
+    }
+    return made.GetComponent<DialogueResponseButton>();
 }
 
 void DialogueMenuPanel::SetPositionedResponseButtons(const std::vector<Response>& responses,
@@ -176,6 +187,8 @@ void DialogueMenuPanel::AddInstantiatedButton(GameObject& button) {
         }
     }
     instantiatedButtons.emplace_back(&button);
+    madeButtons_.resize(instantiatedButtons.size() - 1);
+    madeButtons_.emplace_back(button.GetComponent<DialogueResponseButton>());
     if (button.transform().parent() != &holder) button.transform().SetParent(&holder, false);
     button.transform().SetAsLastSibling();
     if (RectTransform* rect = RectTransform::Of(button)) {

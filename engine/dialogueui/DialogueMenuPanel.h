@@ -80,11 +80,16 @@ protected:
 private:
     // Selects the shown button at `index` (clamped) and highlights it alone.
     void Select(const std::vector<DialogueResponseButton*>& shown, std::size_t index);
+    // The response button of made button `index` (the object `made`), as found when it joined
+    // the menu while that one is still there, else looked up again.
+    DialogueResponseButton* MadeButton(std::size_t index, const GameObject& made) const;
 
     bool open_ = false;
     std::size_t selected_ = 0;
     // Kept between calls so that listing the buttons and labelling them allocate nothing.
     mutable std::vector<DialogueResponseButton*> shown_;
+    // Beside instantiatedButtons: the response button of each, looked up as it joined.
+    std::vector<Handle<DialogueResponseButton>> madeButtons_;
     std::string label_;
 };
 
