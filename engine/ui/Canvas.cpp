@@ -31,10 +31,17 @@ Vector2 Canvas::ScreenSize() const {
             static_cast<float>(std::max(device.screenHeight, 1))};
 }
 
+const CanvasScaler* Canvas::Scaler() const {
+    if (const CanvasScaler* known = scaler_.Get()) return known;
+    CanvasScaler* found = GetComponent<CanvasScaler>();
+    if (found != nullptr) scaler_ = found;
+    return found;
+}
+
 Canvas::ScaleInputs Canvas::CurrentScaleInputs() const {
     ScaleInputs inputs;
     inputs.screen = ScreenSize();
-    const auto* scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Scaler();
     if (scaler == nullptr || !scaler->enabled()) return inputs;
     inputs.scaler = scaler;
     inputs.mode = scaler->uiScaleMode;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Affine.h"
 #include "engine/ui/CanvasScaler.h"
@@ -57,6 +58,8 @@ private:
     };
 
     Vector2 ScreenSize() const;
+    // The first CanvasScaler on this object, or null.
+    const CanvasScaler* Scaler() const;
     ScaleInputs CurrentScaleInputs() const;
     float RootScaleFactor() const;
     // Whether the screen and the scaler are as at the last layout pass of this root canvas.
@@ -69,6 +72,9 @@ private:
     // Makes a root canvas's transform cover the screen.
     void Drive();
 
+    // The scaler Scaler() last found: components join an object only at the end of its list,
+    // so while this one lives it is still the first.
+    mutable Handle<CanvasScaler> scaler_;
     mutable ScaleInputs factorInputs_;
     mutable float factor_ = 1;
     ScaleInputs laidOutInputs_;

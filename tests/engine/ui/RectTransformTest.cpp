@@ -137,6 +137,24 @@ TEST_F(RectTransformTest, RotationAndScaleMapScreenPointsIntoTheRectangle) {
     EXPECT_EQ(card->anchoredPosition(), (Vector2{-440, -760}));
 }
 
+TEST_F(RectTransformTest, TheCanvasFollowsTheScalerItHasNow) {
+    SetScreen(540, 960);
+    auto* object = GameObject::Create<RectTransform>("Bare");
+    auto* canvas = object->AddComponent<Canvas>();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+    auto* first = object->AddComponent<engine::CanvasScaler>();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    // Another one after it does not count while the first is there.
+    auto* second = object->AddComponent<engine::CanvasScaler>();
+    second->matchWidthOrHeight = 1;
+    second->referenceResolution = {1080, 3840};
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    GameObject::Destroy(first);
+    engine.Step();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.25f);
+    ExpectNear(RectTransform::Of(*object)->rect(), Rect{-1080, -1920, 2160, 3840});
+}
+
 TEST_F(RectTransformTest, ScalerFitsTheReferenceToTheScreen) {
     struct Case {
         Vector2 screen, reference;
