@@ -27,6 +27,11 @@ Engine::~Engine() {
     current_ = nullptr;
 }
 
+std::size_t Engine::NextSystemKey() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Engine& Engine::Current() {
     assert(current_ != nullptr && "no engine is running");
     return *current_;

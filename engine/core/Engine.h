@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -141,8 +139,17 @@ private:
     MainThreadQueue mainThread_;
     InputState input_;
     Device device_;
+    // A small number per system type, given at its first use in the process: the index of
+    // the type's slot in systemsByType_, so finding a system is a load, not a hash of its name.
+    static std::size_t NextSystemKey();
+    template <class T>
+    static std::size_t SystemKeyOf() {
+        static const std::size_t key = NextSystemKey();
+        return key;
+    }
+
     std::vector<std::unique_ptr<FrameSystem>> systems_;
-    std::unordered_map<std::type_index, FrameSystem*> systemsByType_;
+    std::vector<FrameSystem*> systemsByType_;
     // Per frame callback, the enabled components whose class declares it, in the order they
     // were enabled; a disable empties a slot, and the end of the frame closes the gaps.
     struct CallbackList {
@@ -165,11 +172,14 @@ private:
 
 template <class T>
 T& Engine::System() {
-    auto it = systemsByType_.find(typeid(T));
-    if (it != systemsByType_.end()) return static_cast<T&>(*it->second);
+    const std::size_t key = SystemKeyOf<T>();
+    if (key < systemsByType_.size() && systemsByType_[key] != nullptr) {
+        return static_cast<T&>(*systemsByType_[key]);
+    }
     auto system = std::make_unique<T>();
     T& ref = *system;
-    systemsByType_[typeid(T)] = system.get();
+    if (key >= systemsByType_.size()) systemsByType_.resize(key + 1);
+    systemsByType_[key] = system.get();
     systems_.push_back(std::move(system));
     return ref;
 }
