@@ -58,6 +58,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
     template <class T>
     friend const ComponentClass* ComponentClassOf();
 
@@ -96,6 +97,8 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroyRequested_ = false;
+    // Once it has owned a routine: the teardown of a component that never did skips the search.
+    bool ownedRoutines_ = false;
     // Where this component sits in each of the engine's callback lists it is on.
     std::size_t slots_[kFrameCallbackCount] = {};
 };

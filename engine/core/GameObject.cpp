@@ -12,6 +12,8 @@ namespace engine {
 GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transform,
                        const ComponentClass* transformClass)
     : name(std::move(objectName)) {
+    // Most objects get a few components: one allocation instead of a growth at each.
+    components_.reserve(4);
     transform->gameObject_ = this;
     transform->class_ = transformClass;
     transform_ = transform.get();

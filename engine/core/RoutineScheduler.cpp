@@ -52,7 +52,10 @@ RoutineScheduler::Entry* RoutineScheduler::Launch(Routine::CoHandle handle, Comp
     entry->id = ++lastId_;
     entry->handle = handle;
     entry->owner = owner;
-    if (owner != nullptr) entry->ownerLife = owner->Life();
+    if (owner != nullptr) {
+        entry->ownerLife = owner->Life();
+        owner->ownedRoutines_ = true;
+    }
     entry->parent = parent;
     Entry* raw = entry.get();
     entries_.push_back(std::move(entry));
@@ -133,6 +136,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    if (owner != nullptr && !owner->ownedRoutines_) return;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
         if (entry.done || entry.owner != owner) continue;
