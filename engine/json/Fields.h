@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -215,6 +216,90 @@ nlohmann::ordered_json WriteValue(const T& record) {
     return object;
 }
 
+// The compact text of a value, straight into `out`: what WriteValue(...).dump() gives, without
+// building the tree (a save point writes four records). Numbers of floating point and strings
+// that need escaping or are not plain ASCII are left to the library's writer, so every byte is
+// as it would write it.
+inline void WriteText(std::string& out, int value) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+inline void WriteText(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+inline void WriteText(std::string& out, double value) {
+    out += nlohmann::ordered_json(value).dump();
+}
+inline void WriteText(std::string& out, float value) {
+    WriteText(out, static_cast<double>(value));
+}
+inline void WriteText(std::string& out, std::string_view value) {
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::ordered_json(std::string(value))
+                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
+}
+inline void WriteText(std::string& out, const std::string& value) {
+    WriteText(out, std::string_view(value));
+}
+inline void WriteText(std::string& out, const std::filesystem::path& value) {
+    WriteText(out, std::string_view(value.string()));
+}
+template <DescribedRecord T>
+void WriteText(std::string& out, const T& record);
+template <class T>
+void WriteText(std::string& out, const std::vector<T>& list);
+template <class T, class Compare>
+void WriteText(std::string& out, const std::map<std::string, T, Compare>& map);
+
+template <class T>
+void WriteMember(std::string& out, bool& first, std::string_view key, const T& value) {
+    if (!first) out += ',';
+    first = false;
+    WriteText(out, key);
+    out += ':';
+    WriteText(out, value);
+}
+
+template <class T>
+void WriteText(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out += ',';
+        WriteText(out, list[i]);
+    }
+    out += ']';
+}
+
+template <class T, class Compare>
+void WriteText(std::string& out, const std::map<std::string, T, Compare>& map) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : map) WriteMember(out, first, key, value);
+    out += '}';
+}
+
+// Field names are distinct, so each is one member, in declaration order.
+template <DescribedRecord T>
+void WriteText(std::string& out, const T& record) {
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+            (WriteMember(out, first, std::string_view(field.name), record.*field.member), ...);
+        },
+        T::Fields());
+    out += '}';
+}
+
 }  // namespace fields_detail
 
 // Fills `record` from an asset's object (fields it lacks keep their values); throws
@@ -253,10 +338,13 @@ nlohmann::ordered_json ToJson(const T& record) {
     return fields_detail::WriteValue(record);
 }
 
-// Compact: no spaces, no line breaks.
+// Compact: no spaces, no line breaks; the same text as ToJson(record).dump(), invalid UTF-8
+// replaced.
 template <DescribedRecord T>
 std::string ToJsonText(const T& record) {
-    return ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string text;
+    fields_detail::WriteText(text, record);
+    return text;
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ void ReadBack(std::string_view text) {
         return;
     }
     const std::string saved = engine::ToJsonText(*record);
+    fuzz::Check(saved == engine::ToJson(*record).dump(
+                             -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                "a record's text is not the dump of its JSON tree");
     const auto again = engine::ReadJsonText<Record>(saved, &problem);
     fuzz::Check(again.has_value(), "a record's own text does not read back: " + problem);
     fuzz::Check(*again == *record, "a record changed when written and read back");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +38,29 @@ struct Stage {
                           engine::RecordField{"prizes", &Stage::prizes}};
     }
     friend bool operator==(const Stage&, const Stage&) = default;
+};
+
+// Every kind of field, for the writer that skips the JSON tree.
+struct Mixed {
+    int count = 0;
+    float ratio = 0;
+    double amount = 0;
+    std::string text;
+    std::filesystem::path file;
+    std::vector<std::vector<int>> grid;
+    std::map<std::string, Prize> byName;
+    std::vector<Stage> stages;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::RecordField{"count", &Mixed::count},
+                          engine::RecordField{"ratio", &Mixed::ratio},
+                          engine::RecordField{"amount", &Mixed::amount},
+                          engine::RecordField{"text", &Mixed::text},
+                          engine::RecordField{"file", &Mixed::file},
+                          engine::RecordField{"grid", &Mixed::grid},
+                          engine::RecordField{"by name", &Mixed::byName},
+                          engine::RecordField{"stages", &Mixed::stages}};
+    }
 };
 
 Stage ReadStage(const std::string& json) {
@@ -96,6 +123,45 @@ TEST(RecordFieldsTest, WrittenTextReadsBackEqualAndSavedTextMayCarryLaterMembers
     EXPECT_FALSE(
         engine::ReadJsonText<Stage>(std::string(5000, '[') + std::string(5000, ']'), &problem));
     EXPECT_NE(problem.find("nested too deeply"), std::string::npos) << problem;
+}
+
+TEST(RecordFieldsTest, WrittenTextIsTheDumpOfTheJsonTreeByteForByte) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string text;
+        int count;
+        double amount;
+        float ratio;
+    };
+    const Case cases[] = {
+        {"plain ASCII 0-9 ~", 0, 0, 0},
+        {"", -1, -0.0, -0.0f},
+        {"quote \" backslash \\ slash /", std::numeric_limits<int>::min(), 0.1, 0.1f},
+        {"controls \b\f\n\r\t \x01 \x1f and DEL \x7f", std::numeric_limits<int>::max(), 1e300,
+         3.4e38f},
+        {"ünïcode € 𝄞", 42, 1e-7, 1e-7f},
+        {"invalid \xff byte, cut \xe2\x82 sequence, lone \x80", 7, std::nan(""), 2.5f},
+        {"overlong \xc0\xaf and surrogate \xed\xa0\x80", 8, inf, -std::numeric_limits<float>::infinity()},
+        {std::string("nul \0 inside", 12), 9, 123456789.0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Mixed mixed;
+        mixed.count = c.count;
+        mixed.ratio = c.ratio;
+        mixed.amount = c.amount;
+        mixed.text = c.text;
+        mixed.file = "folder/" + c.text;
+        mixed.grid = {{}, {c.count, 0}, {1}};
+        mixed.byName = {{c.text, {c.text, c.count}}, {"", {"", 0}}, {"b\"", {"x", 1}}};
+        mixed.stages = {Stage{}, Stage{c.text, c.amount, true, {c.text, "", "a"}, {{"p", 2}}}};
+        EXPECT_EQ(engine::ToJsonText(mixed),
+                  engine::ToJson(mixed).dump(-1, ' ', false,
+                                             nlohmann::ordered_json::error_handler_t::replace))
+            << c.text;
+    }
+    EXPECT_EQ(engine::ToJsonText(Mixed{}),
+              R"({"count":0,"ratio":0.0,"amount":0.0,"text":"","file":"","grid":[],"by name":{},)"
+              R"("stages":[]})");
 }
 
 }  // namespace
