@@ -22,7 +22,7 @@ Canvas* Canvas::rootCanvas() const {
     const RectTransform* top = rectTransform();
     if (top == nullptr) return nullptr;
     while (const RectTransform* up = top->rectParent()) top = up;
-    return top->GetComponent<Canvas>();
+    return top->CanvasHere();
 }
 
 Vector2 Canvas::ScreenSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -75,6 +76,8 @@ private:
     // The scaler Scaler() last found: components join an object only at the end of its list,
     // so while this one lives it is still the first.
     mutable Handle<CanvasScaler> scaler_;
+    // A rectangle keeps the canvas it found on its object until a canvas is made or destroyed.
+    InstanceGeneration<Canvas> generation_;
     mutable ScaleInputs factorInputs_;
     mutable float factor_ = 1;
     ScaleInputs laidOutInputs_;

@@ -34,8 +34,12 @@ RectTransform* RectTransform::rectParent() const {
     return up != nullptr ? RectTransform::Of(*up) : nullptr;
 }
 
+Canvas* RectTransform::CanvasHere() const {
+    return canvasHere_.Get(gameObject());
+}
+
 Canvas* RectTransform::rootCanvasHere() const {
-    return rectParent() == nullptr ? GetComponent<Canvas>() : nullptr;
+    return rectParent() == nullptr ? CanvasHere() : nullptr;
 }
 
 void RectTransform::MarkLayoutDirty() {
@@ -95,8 +99,25 @@ void RectTransform::Layout() {
 }
 
 void RectTransform::LayoutChain() {
-    if (RectTransform* up = rectParent()) up->LayoutChain();
+    if (RectTransform* up = rectParent()) {
+        LayoutIn(up, up->LayoutChainAndRead().rect);
+        return;
+    }
     Layout();
+}
+
+RectTransform::RectRead RectTransform::LayoutChainAndRead() {
+    RectTransform* up = rectParent();
+    if (up == nullptr) {
+        Layout();
+        const Canvas* root = parts_.canvas;
+        const bool current = !layoutDirty_ && root != nullptr && root->ScaleCurrent();
+        return {current, current ? rect_ : ComputeRect()};
+    }
+    const RectRead above = up->LayoutChainAndRead();
+    LayoutIn(up, above.rect);
+    const bool current = above.current && !layoutDirty_;
+    return {current, current ? rect_ : RectIn(above.rect.size())};
 }
 
 void RectTransform::UpdateLayout() {
@@ -228,7 +249,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
 
 Canvas* RectTransform::canvas() const {
     for (const RectTransform* r = this; r != nullptr; r = r->rectParent()) {
-        if (Canvas* found = r->GetComponent<Canvas>()) return found;
+        if (Canvas* found = r->CanvasHere()) return found;
     }
     return nullptr;
 }

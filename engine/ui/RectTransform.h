@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Affine.h"
@@ -147,6 +148,8 @@ private:
     Rect ComputeRect() const;
 
     RectTransform* rectParent() const;
+    // The first canvas on this object (GetComponent), kept between lookups.
+    Canvas* CanvasHere() const;
     // The root canvas on this object, when it is one (it is then sized by the screen).
     Canvas* rootCanvasHere() const;
     // The anchor reference point in the parent's space. Inline: the interface walks call it
@@ -180,6 +183,14 @@ private:
     Vector3 LaidOutLocalPosition() const;
     void Layout();
     void LayoutChain();
+    // What rect() reads, and whether it is the kept rectangle.
+    struct RectRead {
+        bool current = false;
+        Rect rect;
+    };
+    // Lays out the path from the top down to this element, then reads its rectangle as rect()
+    // would: each step reads its parent's once instead of walking up again.
+    RectRead LayoutChainAndRead();
     // The layout pass of a root canvas's tree: what is marked, and below a changed rectangle.
     void UpdateLayout();
     void UpdateChildren(bool parentRectChanged);
@@ -189,6 +200,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 pivot_{0.5f, 0.5f};
     Parts parts_;
+    CachedComponent<Canvas> canvasHere_;
     Vector2 layoutReference_;
     // Compared by identity only, never followed.
     const Transform* layoutParent_ = nullptr;

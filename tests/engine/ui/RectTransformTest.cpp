@@ -176,4 +176,27 @@ TEST_F(RectTransformTest, ScalerFitsTheReferenceToTheScreen) {
     }
 }
 
+// The canvas an element draws on is kept between reads: a canvas added or destroyed on its path
+// must reach the next read.
+TEST_F(RectTransformTest, AnElementDrawsOnTheCanvasItsPathHasNow) {
+    SetScreen(540, 960);
+    auto* object = MakeCanvas("Overlay");
+    auto* panel = MakeRect("Panel", object, {}, {});
+    auto* box = RectTransform::Of(*MakeRect("Box", panel, {}, {100, 100}));
+    auto* root = object->GetComponent<Canvas>();
+    EXPECT_EQ(box->canvas(), root);
+    auto* inner = panel->AddComponent<Canvas>();
+    EXPECT_EQ(box->canvas(), inner);
+    EXPECT_FLOAT_EQ(inner->scaleFactor(), 0.5f);
+    GameObject::Destroy(inner);
+    engine.Step();
+    EXPECT_EQ(box->canvas(), root);
+    GameObject::Destroy(root);
+    engine.Step();
+    EXPECT_EQ(box->canvas(), nullptr);
+    auto* again = object->AddComponent<Canvas>();
+    EXPECT_EQ(box->canvas(), again);
+    EXPECT_FLOAT_EQ(box->canvas()->scaleFactor(), 0.5f);
+}
+
 }  // namespace
