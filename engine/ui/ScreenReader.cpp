@@ -44,15 +44,14 @@ namespace {
 // The control that the graphics of this object belong to: the nearest live button, slider,
 // scroll bar or drop-down (or another clickable control) at or above it.
 Selectable* ControlOf(const GameObject& object) {
-    for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
-        for (Selectable* control : node->GetComponents<Selectable>()) {
-            if (!control->isActiveAndEnabled()) continue;
-            if (control->Handles(PointerEvents::Click) ||
+    const auto isControl = [](Selectable* control) {
+        return control->isActiveAndEnabled() &&
+               (control->Handles(PointerEvents::Click) ||
                 dynamic_cast<Slider*>(control) != nullptr ||
-                dynamic_cast<Scrollbar*>(control) != nullptr) {
-                return control;
-            }
-        }
+                dynamic_cast<Scrollbar*>(control) != nullptr);
+    };
+    for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
+        if (Selectable* control = node->FindComponent<Selectable>(isControl)) return control;
     }
     return nullptr;
 }
@@ -142,33 +141,57 @@ std::string Number(float value) {
     return buffer;
 }
 
+// Every element a person sees, bottom to top, with the control it belongs to (or null).
+template <class Visit>
+void VisitSeen(const DrawList& list, Visit&& visit) {
+    const Device& device = Engine::Current().DeviceInfo();
+    const Rect screen{0, 0, static_cast<float>(device.screenWidth),
+                      static_cast<float>(device.screenHeight)};
+    for (const DrawList::Element& e : list.elements()) {
+        if (Seen(e, screen)) visit(e, ControlOf(e.graphic->gameObject()));
+    }
+}
+
+// The items of the controls seen, in the order Read gives them, without their extra texts.
+std::vector<ScreenItem> ControlItems() {
+    DrawList list;
+    list.Build(EventSystem::Current().canvases());
+    std::vector<Selectable*> controls;
+    VisitSeen(list, [&controls](const DrawList::Element&, Selectable* control) {
+        if (control != nullptr &&
+            std::find(controls.begin(), controls.end(), control) == controls.end()) {
+            controls.push_back(control);
+        }
+    });
+    std::vector<ScreenItem> items;
+    items.reserve(controls.size());
+    for (Selectable* control : controls) items.push_back(ControlItem(*control, list));
+    return items;
+}
+
 }  // namespace
 
 std::vector<ScreenItem> ScreenReader::Read() {
     DrawList list;
     list.Build(EventSystem::Current().canvases());
-    const Device& device = Engine::Current().DeviceInfo();
-    const Rect screen{0, 0, static_cast<float>(device.screenWidth),
-                      static_cast<float>(device.screenHeight)};
     std::vector<ScreenItem> items;
     std::unordered_map<const Selectable*, std::size_t> controls;
-    for (const DrawList::Element& e : list.elements()) {
-        if (!Seen(e, screen)) continue;
+    VisitSeen(list, [&](const DrawList::Element& e, Selectable* control) {
         const auto* text = dynamic_cast<const Text*>(e.graphic);
-        if (Selectable* control = ControlOf(e.graphic->gameObject())) {
+        if (control != nullptr) {
             auto [entry, fresh] = controls.try_emplace(control, items.size());
             if (fresh) items.push_back(ControlItem(*control, list));
             ScreenItem& item = items[entry->second];
             const std::string shown = Shown(text);
             if (!shown.empty() && shown != item.label) item.extraTexts.push_back(shown);
-            continue;
+            return;
         }
         ScreenItem item;
         item.path = ScreenReader::PathOf(e.graphic->gameObject());
         item.center = e.ScreenCenter();
         if (text != nullptr) {
             item.label = text->displayedText();
-            if (item.label.empty()) continue;
+            if (item.label.empty()) return;
         } else if (const auto* image = dynamic_cast<const Image*>(e.graphic);
                    image != nullptr && image->sprite != nullptr) {
             item.kind = ScreenItem::Kind::Image;
@@ -176,11 +199,11 @@ std::vector<ScreenItem> ScreenReader::Read() {
             if (image->type == Image::Type::Filled)
                 item.value = std::clamp(image->fillAmount, 0.0f, 1.0f);
         } else {
-            continue;  // a plain coloured rectangle: a background or a blocker
+            return;  // a plain coloured rectangle: a background or a blocker
         }
         MarkCovered(item, list, e);
         items.push_back(std::move(item));
-    }
+    });
     return items;
 }
 
@@ -233,7 +256,8 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
 }
 
 ScreenReader::PressResult ScreenReader::Press(std::string_view pathOrLabel) {
-    const std::vector<ScreenItem> items = Read();
+    // Only controls can be pressed: the texts and pictures around them are not read.
+    const std::vector<ScreenItem> items = ControlItems();
     auto find = [&](auto field) {
         std::vector<const ScreenItem*> found;
         for (const ScreenItem& item : items) {
