@@ -69,7 +69,8 @@ std::string Shown(const Text* text) {
     return text != nullptr ? text->displayedText() : std::string();
 }
 
-ScreenItem ControlItem(Selectable& control, const DrawList& list) {
+// What a control is and shows; where it is and whether a touch there reaches it is Placed.
+ScreenItem ControlItem(Selectable& control) {
     ScreenItem item;
     item.path = ScreenReader::PathOf(control.gameObject());
     item.interactable = control.IsInteractable();
@@ -94,13 +95,16 @@ ScreenItem ControlItem(Selectable& control, const DrawList& list) {
             item.label = image->sprite->name;
         }
     }
+    return item;
+}
+
+void Place(ScreenItem& item, const Selectable& control, const DrawList& list) {
     const RectTransform* rect = RectTransform::Of(control);
     item.center = ScreenMap(rect->worldMatrix()).Apply(rect->rect().center());
     const DrawList::Element* hit = list.Hit(item.center);
     GameObject* touched = hit != nullptr ? &hit->graphic->gameObject() : nullptr;
     item.covered = touched == nullptr || EventSystem::PressTarget(touched) != &control;
     if (item.covered && touched != nullptr) item.coveredBy = ScreenReader::PathOf(*touched);
-    return item;
 }
 
 // Whether something drawn above the element takes the touches at its centre.
@@ -152,10 +156,8 @@ void VisitSeen(const DrawList& list, Visit&& visit) {
     }
 }
 
-// The items of the controls seen, in the order Read gives them, without their extra texts.
-std::vector<ScreenItem> ControlItems() {
-    DrawList list;
-    list.Build(EventSystem::Current().canvases());
+// The controls seen, in the order Read gives their items.
+std::vector<Selectable*> SeenControls(const DrawList& list) {
     std::vector<Selectable*> controls;
     VisitSeen(list, [&controls](const DrawList::Element&, Selectable* control) {
         if (control != nullptr &&
@@ -163,10 +165,7 @@ std::vector<ScreenItem> ControlItems() {
             controls.push_back(control);
         }
     });
-    std::vector<ScreenItem> items;
-    items.reserve(controls.size());
-    for (Selectable* control : controls) items.push_back(ControlItem(*control, list));
-    return items;
+    return controls;
 }
 
 }  // namespace
@@ -180,7 +179,10 @@ std::vector<ScreenItem> ScreenReader::Read() {
         const auto* text = dynamic_cast<const Text*>(e.graphic);
         if (control != nullptr) {
             auto [entry, fresh] = controls.try_emplace(control, items.size());
-            if (fresh) items.push_back(ControlItem(*control, list));
+            if (fresh) {
+                items.push_back(ControlItem(*control));
+                Place(items.back(), *control, list);
+            }
             ScreenItem& item = items[entry->second];
             const std::string shown = Shown(text);
             if (!shown.empty() && shown != item.label) item.extraTexts.push_back(shown);
@@ -256,18 +258,24 @@ std::string ScreenReader::Describe(const std::vector<ScreenItem>& items) {
 }
 
 ScreenReader::PressResult ScreenReader::Press(std::string_view pathOrLabel) {
-    // Only controls can be pressed: the texts and pictures around them are not read.
-    const std::vector<ScreenItem> items = ControlItems();
+    // Only controls can be pressed: the texts and pictures around them are not read, and only
+    // the controls named are placed and tested for what covers them.
+    DrawList list;
+    list.Build(EventSystem::Current().canvases());
+    const std::vector<Selectable*> controls = SeenControls(list);
+    std::vector<ScreenItem> items;
+    items.reserve(controls.size());
+    for (Selectable* control : controls) items.push_back(ControlItem(*control));
     auto find = [&](auto field) {
-        std::vector<const ScreenItem*> found;
-        for (const ScreenItem& item : items) {
+        std::vector<ScreenItem*> found;
+        for (ScreenItem& item : items) {
             const bool pressKind =
                 item.kind == ScreenItem::Kind::Button || item.kind == ScreenItem::Kind::Dropdown;
             if (pressKind && field(item) == pathOrLabel) found.push_back(&item);
         }
         return found;
     };
-    std::vector<const ScreenItem*> matches = find([](const ScreenItem& i) { return i.path; });
+    std::vector<ScreenItem*> matches = find([](const ScreenItem& i) { return i.path; });
     if (matches.empty()) matches = find([](const ScreenItem& i) { return i.label; });
     const std::string key = Quoted(std::string(pathOrLabel));
     if (matches.empty()) {
@@ -275,6 +283,9 @@ ScreenReader::PressResult ScreenReader::Press(std::string_view pathOrLabel) {
         if (place.empty()) return {false, "no button " + key + " is on the screen"};
         return {false, "no button " + key + " is on the screen: it is in " + place +
                            ", which is hidden; open that first"};
+    }
+    for (ScreenItem* item : matches) {
+        Place(*item, *controls[static_cast<std::size_t>(item - items.data())], list);
     }
 
     std::vector<const ScreenItem*> pressable;
