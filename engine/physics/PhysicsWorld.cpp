@@ -16,6 +16,20 @@
 
 namespace engine {
 
+namespace {
+
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms, megabytes made and
+// cleared for every world; a chapter's game touches a few dozen pairs at once. Past the pool,
+// Bullet allocates more on its own.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+}  // namespace
+
 struct BulletWorld {
     BulletWorld() {
         // Spheres against boxes by their own test rather than the general convex one: the
@@ -26,7 +40,7 @@ struct BulletWorld {
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                                &boxSphere);
     }
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btCollisionDispatcher dispatcher{&configuration};
