@@ -9,16 +9,33 @@
 
 namespace engine {
 
-AssetNode::AssetNode(JsonDocument::Value value, std::string path)
-    : value_(value), path_(std::move(path)) {}
+std::string AssetNode::path() const {
+    // The steps from this node up to the root, then spelt from the root down.
+    std::vector<const Trail::Step*> up;
+    for (std::uint32_t at = step_; at != 0; at = trail_->steps[at].parent) {
+        up.push_back(&trail_->steps[at]);
+    }
+    std::string text;
+    for (auto it = up.rbegin(); it != up.rend(); ++it) {
+        const Trail::Step& step = **it;
+        if (step.element) {
+            text += "[" + std::to_string(step.index) + "]";
+            continue;
+        }
+        if (!text.empty()) text += '.';
+        text += step.key;
+    }
+    return text;
+}
 
 void AssetNode::Fail(std::string_view problem) const {
-    throw AssetFormatError((path_.empty() ? std::string("root") : path_) + ": " +
-                           std::string(problem));
+    const std::string at = path();
+    throw AssetFormatError((at.empty() ? std::string("root") : at) + ": " + std::string(problem));
 }
 
 std::string AssetNode::ChildPath(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    const std::string at = path();
+    return at.empty() ? std::string(key) : at + "." + std::string(key);
 }
 
 void AssetNode::ExpectObject(std::initializer_list<std::string_view> allowedKeys) const {
@@ -31,14 +48,29 @@ void AssetNode::ExpectObject(std::initializer_list<std::string_view> allowedKeys
     }
 }
 
+AssetNode AssetNode::Member(std::size_t index) const {
+    trail_->steps.push_back({value_.KeyAt(index), step_, 0, false});
+    return AssetNode(value_[index], trail_, static_cast<std::uint32_t>(trail_->steps.size() - 1));
+}
+
+AssetNode AssetNode::Element(std::size_t index) const {
+    trail_->steps.push_back({{}, step_, static_cast<std::uint32_t>(index), true});
+    return AssetNode(value_[index], trail_, static_cast<std::uint32_t>(trail_->steps.size() - 1));
+}
+
 bool AssetNode::Has(std::string_view key) const {
     return value_.Find(key).Exists();
 }
 
 AssetNode AssetNode::operator[](std::string_view key) const {
-    const JsonDocument::Value child = value_.Find(key);
-    if (!child.Exists()) throw AssetFormatError(ChildPath(key) + ": missing");
-    return AssetNode(child, ChildPath(key));
+    // The first member of that name, as Find gives it, by index: its step keeps the
+    // document's own key.
+    if (value_.IsObject()) {
+        for (std::size_t i = 0; i < value_.size(); ++i) {
+            if (value_.KeyAt(i) == key) return Member(i);
+        }
+    }
+    throw AssetFormatError(ChildPath(key) + ": missing");
 }
 
 std::string AssetNode::String() const {
@@ -83,9 +115,7 @@ std::vector<AssetNode> AssetNode::Items() const {
     if (!value_.IsArray()) Fail("expected a list");
     std::vector<AssetNode> items;
     items.reserve(value_.size());
-    for (std::size_t i = 0; i < value_.size(); ++i) {
-        items.emplace_back(value_[i], path_ + "[" + std::to_string(i) + "]");
-    }
+    for (std::size_t i = 0; i < value_.size(); ++i) items.push_back(Element(i));
     return items;
 }
 
@@ -94,9 +124,7 @@ std::vector<std::pair<std::string, AssetNode>> AssetNode::Members() const {
     std::vector<std::pair<std::string, AssetNode>> members;
     members.reserve(value_.size());
     for (std::size_t i = 0; i < value_.size(); ++i) {
-        std::string key(value_.KeyAt(i));
-        AssetNode member(value_[i], ChildPath(key));
-        members.emplace_back(std::move(key), std::move(member));
+        members.emplace_back(std::string(value_.KeyAt(i)), Member(i));
     }
     return members;
 }
@@ -117,14 +145,20 @@ std::vector<AssetNode> AssetNode::ItemsOf(std::string_view key) const {
     return Has(key) ? (*this)[key].Items() : std::vector<AssetNode>{};
 }
 
-JsonAsset::JsonAsset(std::string_view text) {
+JsonAsset::JsonAsset(std::string_view text) : trail_(std::make_unique<AssetNode::Trail>()) {
     std::string error;
     document_ = JsonDocument::Parse(text, error);
     if (!document_) throw AssetFormatError("not valid JSON at " + error);
+    trail_->steps.reserve(64);
+    trail_->steps.push_back({{}, 0, 0, false});  // the root
 }
 
+JsonAsset::~JsonAsset() = default;
+JsonAsset::JsonAsset(JsonAsset&&) noexcept = default;
+JsonAsset& JsonAsset::operator=(JsonAsset&&) noexcept = default;
+
 AssetNode JsonAsset::Root() const {
-    return AssetNode(document_->Root(), "");
+    return AssetNode(document_->Root(), trail_.get(), 0);
 }
 
 std::optional<std::string> JsonAsset::ReadText(const std::filesystem::path& path) {

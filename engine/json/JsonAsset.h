@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -21,12 +22,12 @@ public:
 };
 
 // A read-only view of one value of a parsed JSON asset that knows where it sits, so every
-// failure names the exact place. Accessors throw AssetFormatError.
+// failure names the exact place. Accessors throw AssetFormatError. Like the value, a node lives
+// no longer than its JsonAsset.
 class AssetNode {
 public:
-    AssetNode(JsonDocument::Value value, std::string path);
-
-    const std::string& path() const { return path_; }
+    // "layers[0].states[2]"; empty for the root.
+    std::string path() const;
 
     // The value is an object whose keys are all among `allowedKeys` (a misspelt key is an
     // error rather than a silently ignored field).
@@ -57,10 +58,30 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
+    friend class JsonAsset;
+
+    // Where the nodes of one asset sit, kept by the asset: a node is its value and the index of
+    // its step, so reading a child costs no text; a path is spelt out only when asked for (a
+    // failure). Keys are views into the parsed document.
+    struct Trail {
+        struct Step {
+            std::string_view key;  // a member's
+            std::uint32_t parent;
+            std::uint32_t index;  // an element's
+            bool element;
+        };
+        std::vector<Step> steps;
+    };
+
+    AssetNode(JsonDocument::Value value, Trail* trail, std::uint32_t step)
+        : value_(value), trail_(trail), step_(step) {}
+    AssetNode Member(std::size_t index) const;
+    AssetNode Element(std::size_t index) const;
     std::string ChildPath(std::string_view key) const;
 
     JsonDocument::Value value_;
-    std::string path_;
+    Trail* trail_;
+    std::uint32_t step_;
 };
 
 // A parsed asset text; a syntax error, invalid UTF-8 or nesting deeper than any asset needs
@@ -68,6 +89,9 @@ private:
 class JsonAsset {
 public:
     explicit JsonAsset(std::string_view text);
+    ~JsonAsset();
+    JsonAsset(JsonAsset&&) noexcept;
+    JsonAsset& operator=(JsonAsset&&) noexcept;
 
     AssetNode Root() const;
 
@@ -89,6 +113,8 @@ private:
                            std::string_view problem);
 
     std::unique_ptr<const JsonDocument> document_;
+    // Grows as the asset is read (a const read).
+    std::unique_ptr<AssetNode::Trail> trail_;
 };
 
 template <class Reader>
