@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,6 +19,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    // Whether pending_ holds work, read without the lock: most frames find none.
+    std::atomic<bool> hasWork_{false};
 };
 
 }  // namespace engine
