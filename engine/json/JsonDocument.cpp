@@ -1,35 +1,69 @@
 #include "engine/json/JsonDocument.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
-// The length of the valid UTF-8 sequence at the start of `text` (1 to 4), or 0: overlong forms,
-// surrogates and code points above U+10FFFF are not valid.
-std::size_t Utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) {
-        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+// The length of the valid UTF-8 sequence at `bytes` (1 to 4), of which `available` bytes can
+// be read, or 0: overlong forms, surrogates and code points above U+10FFFF are not valid.
+std::size_t Utf8Length(const unsigned char* bytes, std::size_t available) {
+    const unsigned lead = bytes[0];
+    const auto continuations = [&](std::size_t count) {
+        if (available <= count) return false;
+        for (std::size_t i = 2; i <= count; ++i) {
+            if ((bytes[i] & 0xC0) != 0x80) return false;
+        }
+        return true;
     };
-    const unsigned lead = byte(0);
-    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
-        return byte(i) >= low && byte(i) <= high;
+    // The second byte's range is narrower after some leads.
+    const auto second = [&](unsigned low, unsigned high) {
+        return bytes[1] >= low && bytes[1] <= high;
     };
     if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return continuation(1, low, high) && continuation(2) ? 3 : 0;
+    if (lead < 0xC2) return 0;
+    if (lead <= 0xDF) return continuations(1) && second(0x80, 0xBF) ? 2 : 0;
+    if (lead <= 0xEF) {
+        return continuations(2) && second(lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF)
+                   ? 3
+                   : 0;
     }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+    if (lead <= 0xF4) {
+        return continuations(3) && second(lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF)
+                   ? 4
+                   : 0;
     }
     return 0;
+}
+
+// The bytes among the eight at `bytes` that end a run of plain string text: a quote, a
+// backslash, a control character or a byte of a multi-byte character, each marked by its high
+// bit. A byte is zero where (v - 1) & ~v has its high bit, below 0x20 where (v - 0x20) & ~v has;
+// a borrow can mark bytes after the first marked one too, never before it.
+std::uint64_t StopBytes(const char* bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    // The first byte in the lowest bits, where the borrows start.
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, sizeof word);
+    } else {
+        for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    const auto zeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v; };
+    return (word | zeroByte(word ^ (kOnes * '"')) | zeroByte(word ^ (kOnes * '\\')) |
+            ((word - kOnes * 0x20) & ~word)) &
+           kHigh;
+}
+
+// The index of the first stop byte among the eight of StopBytes' mask (non-zero).
+std::size_t FirstStop(std::uint64_t stops) {
+    return static_cast<std::size_t>(std::countr_zero(stops)) / 8;
 }
 
 // Whether a number that a double cannot hold is too small rather than too large: its first
@@ -66,22 +100,28 @@ int HexValue(char c) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
+// Writes the UTF-8 form of `code` at `out`; gives its length.
+std::size_t WriteUtf8(char* out, std::uint32_t code) {
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        out[0] = static_cast<char>(code);
+        return 1;
     }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (code >> 6));
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (code >> 12));
+        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (code >> 18));
+    out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
 }
 
 }  // namespace
@@ -90,8 +130,16 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
 // the node array as one block when the container closes, so every container's children are
 // contiguous.
 class JsonDocument::Parser {
+    static_assert(sizeof(Node) == 32);
+
 public:
-    explicit Parser(JsonDocument& document) : document_(document), text_(document.text_) {}
+    // `source` is the text as given, for the place of an error: `document.text_` has its
+    // escaped strings decoded in place as they are read.
+    Parser(JsonDocument& document, std::string_view source)
+        : document_(document),
+          text_(document.text_),
+          decoded_(document.text_.data()),
+          source_(source) {}
 
     bool Run(std::string& error) {
         SkipSpace();
@@ -120,16 +168,16 @@ private:
     std::string Where() const {
         std::size_t line = 1;
         std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < errorPos_ && i < text_.size(); ++i) {
-            if (text_[i] == '\n') {
+        for (std::size_t i = 0; i < errorPos_ && i < source_.size(); ++i) {
+            if (source_[i] == '\n') {
                 ++line;
                 lineStart = i + 1;
             }
         }
         // Columns count characters, not the bytes of their UTF-8.
         std::size_t column = 1;
-        for (std::size_t i = lineStart; i < errorPos_ && i < text_.size(); ++i) {
-            if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
+        for (std::size_t i = lineStart; i < errorPos_ && i < source_.size(); ++i) {
+            if ((static_cast<unsigned char>(source_[i]) & 0xC0) != 0x80) ++column;
         }
         return "line " + std::to_string(line) + ", column " + std::to_string(column);
     }
@@ -151,7 +199,7 @@ private:
                 return ParseContainer(out, depth, false);
             case '"':
                 out.kind = Kind::String;
-                return ParseString(out.text);
+                return ParseString(out.begin, out.size);
             case 't':
                 return ParseLiteral(out, "true", Kind::Bool, true);
             case 'f':
@@ -179,7 +227,7 @@ private:
                 Node child;
                 if (object) {
                     if (pos_ >= text_.size() || text_[pos_] != '"') return Fail("expected a key");
-                    if (!ParseString(child.key)) return false;
+                    if (!ParseString(child.keyBegin, child.keySize)) return false;
                     SkipSpace();
                     if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("expected ':'");
                     ++pos_;
@@ -200,77 +248,92 @@ private:
             }
         }
         std::vector<Node>& nodes = document_.nodes_;
-        out.first = static_cast<std::uint32_t>(nodes.size());
-        out.count = static_cast<std::uint32_t>(scratch_.size() - mark);
+        out.begin = static_cast<std::uint32_t>(nodes.size());
+        out.size = static_cast<std::uint32_t>(scratch_.size() - mark);
         nodes.insert(nodes.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark),
                      scratch_.end());
         scratch_.resize(mark);
         return true;
     }
 
-    bool ParseString(std::string_view& out) {
-        const std::size_t start = ++pos_;
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            // Most of an authored text is plain ASCII: one test a byte.
-            if (c >= 0x20 && c != '"' && c != '\\') {
+    // Steps over string text that needs no decoding, checking its UTF-8, up to a quote, a
+    // backslash, a control character or the end of the text.
+    bool SkipPlainText() {
+        const std::size_t size = text_.size();
+        while (pos_ < size) {
+            // Most of an authored text is plain ASCII: eight bytes a test.
+            if (pos_ + 8 <= size) {
+                const std::uint64_t stops = StopBytes(text_.data() + pos_);
+                if (stops == 0) {
+                    pos_ += 8;
+                    continue;
+                }
+                pos_ += FirstStop(stops);
+            }
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c < 0x80) {
+                if (c == '"' || c == '\\' || c < 0x20) return true;
                 ++pos_;
                 continue;
             }
-            if (c == '"') {
-                out = std::string_view(text_).substr(start, pos_ - start);
-                ++pos_;
-                return true;
-            }
-            if (c == '\\') return ParseEscapedString(start, out);
-            if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
-            if (!SkipCharacter()) return false;
+            // A run of multi-byte characters (a text in Thai or Chinese) goes on without tests.
+            do {
+                if (!SkipCharacter()) return false;
+            } while (pos_ < size && static_cast<unsigned char>(text_[pos_]) >= 0x80);
         }
-        return Fail("unterminated string");
+        return true;
     }
 
-    bool ParseEscapedString(std::size_t start, std::string_view& out) {
-        std::string decoded(text_, start, pos_ - start);
-        while (pos_ < text_.size()) {
+    // The string at pos_ as a span of text_, decoded in place when it has escapes.
+    bool ParseString(std::uint32_t& begin, std::uint32_t& size) {
+        const std::size_t start = ++pos_;
+        if (!SkipPlainText()) return false;
+        if (pos_ >= text_.size()) return Fail("unterminated string");
+        const char c = text_[pos_];
+        if (c == '\\') return ParseEscapedString(start, begin, size);
+        if (c != '"') return Fail("control character in a string");
+        begin = static_cast<std::uint32_t>(start);
+        size = static_cast<std::uint32_t>(pos_ - start);
+        ++pos_;
+        return true;
+    }
+
+    // From the first backslash on. The decoded text is written over the escaped one from
+    // `write`, which stays behind pos_: every escape is longer than what it stands for.
+    bool ParseEscapedString(std::size_t start, std::uint32_t& begin, std::uint32_t& size) {
+        std::size_t write = pos_;
+        while (true) {
+            if (pos_ >= text_.size()) return Fail("unterminated string");
             const char c = text_[pos_];
             if (c == '"') {
                 ++pos_;
-                out = document_.decoded_.emplace_back(std::move(decoded));
+                begin = static_cast<std::uint32_t>(start);
+                size = static_cast<std::uint32_t>(write - start);
                 return true;
             }
-            if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
-            if (c != '\\') {
-                const std::size_t from = pos_;
-                if (!SkipCharacter()) return false;
-                decoded.append(text_, from, pos_ - from);
-                continue;
-            }
-            if (++pos_ >= text_.size()) break;
+            if (c != '\\') return Fail("control character in a string");
+            if (++pos_ >= text_.size()) return Fail("unterminated string");
             const char escape = text_[pos_++];
             switch (escape) {
                 case '"':
-                    decoded.push_back('"');
-                    break;
                 case '\\':
-                    decoded.push_back('\\');
-                    break;
                 case '/':
-                    decoded.push_back('/');
+                    decoded_[write++] = escape;
                     break;
                 case 'b':
-                    decoded.push_back('\b');
+                    decoded_[write++] = '\b';
                     break;
                 case 'f':
-                    decoded.push_back('\f');
+                    decoded_[write++] = '\f';
                     break;
                 case 'n':
-                    decoded.push_back('\n');
+                    decoded_[write++] = '\n';
                     break;
                 case 'r':
-                    decoded.push_back('\r');
+                    decoded_[write++] = '\r';
                     break;
                 case 't':
-                    decoded.push_back('\t');
+                    decoded_[write++] = '\t';
                     break;
                 case 'u': {
                     std::uint32_t code = 0;
@@ -287,20 +350,24 @@ private:
                         if (low < 0xDC00 || low > 0xDFFF) return Fail("bad low surrogate in \\u");
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    AppendUtf8(decoded, code);
+                    write += WriteUtf8(decoded_ + write, code);
                     break;
                 }
                 default:
                     --pos_;
                     return Fail("unknown escape");
             }
+            const std::size_t from = pos_;
+            if (!SkipPlainText()) return false;
+            std::memmove(decoded_ + write, decoded_ + from, pos_ - from);
+            write += pos_ - from;
         }
-        return Fail("unterminated string");
     }
 
     // Steps over one character of a string, checking its UTF-8.
     bool SkipCharacter() {
-        const std::size_t length = Utf8Length(std::string_view(text_).substr(pos_, 4));
+        const std::size_t length = Utf8Length(
+            reinterpret_cast<const unsigned char*>(text_.data()) + pos_, text_.size() - pos_);
         if (length == 0) return Fail("invalid UTF-8 in a string");
         pos_ += length;
         return true;
@@ -318,11 +385,11 @@ private:
     }
 
     bool ParseLiteral(Node& out, std::string_view word, Kind kind, bool value) {
-        if (std::string_view(text_).substr(pos_, word.size()) != word)
-            return Fail("expected a value");
+        if (text_.substr(pos_, word.size()) != word) return Fail("expected a value");
         out.kind = kind;
         out.boolean = value;
-        out.text = std::string_view(text_).substr(pos_, word.size());
+        out.begin = static_cast<std::uint32_t>(pos_);
+        out.size = static_cast<std::uint32_t>(word.size());
         pos_ += word.size();
         return true;
     }
@@ -331,13 +398,21 @@ private:
         const std::size_t start = pos_;
         bool integral = true;
         if (text_[pos_] == '-') ++pos_;
+        // The value of the integer part while it surely fits 64 bits.
+        std::uint64_t whole = 0;
+        const std::size_t digitsStart = pos_;
         if (pos_ < text_.size() && text_[pos_] == '0') {
             ++pos_;
         } else if (pos_ < text_.size() && IsDigit(text_[pos_])) {
-            while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+            while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+                whole = whole * 10 + static_cast<std::uint64_t>(text_[pos_] - '0');
+                ++pos_;
+            }
         } else {
             return Fail("bad number");
         }
+        constexpr std::size_t kSafeDigits = std::numeric_limits<std::int64_t>::digits10;
+        const bool small = pos_ - digitsStart <= kSafeDigits;
         if (pos_ < text_.size() && text_[pos_] == '.') {
             integral = false;
             ++pos_;
@@ -354,14 +429,20 @@ private:
         const char* first = text_.data() + start;
         const char* last = text_.data() + pos_;
         out.kind = Kind::Number;
-        out.text = std::string_view(first, static_cast<std::size_t>(last - first));
+        out.begin = static_cast<std::uint32_t>(start);
+        out.size = static_cast<std::uint32_t>(pos_ - start);
+        if (integral && small) {
+            out.integral = true;
+            const auto value = static_cast<std::int64_t>(whole);
+            out.integer = text_[start] == '-' ? -value : value;
+            return true;
+        }
         if (integral && std::from_chars(first, last, out.integer).ec == std::errc()) {
             out.integral = true;
-            out.number = static_cast<double>(out.integer);
             return true;
         }
         if (std::from_chars(first, last, out.number).ec != std::errc()) {
-            if (!Underflows(out.text)) {
+            if (!Underflows(std::string_view(first, out.size))) {
                 pos_ = start;
                 return Fail("number out of range");
             }
@@ -371,7 +452,11 @@ private:
     }
 
     JsonDocument& document_;
-    const std::string& text_;
+    // The document's text, read through a view of its own so that no store to pos_ can be
+    // taken to change its size; strings with escapes are decoded through `decoded_`.
+    const std::string_view text_;
+    char* const decoded_;
+    const std::string_view source_;
     std::vector<Node> scratch_;
     std::size_t pos_ = 0;
     std::string error_;
@@ -379,11 +464,16 @@ private:
 };
 
 std::unique_ptr<const JsonDocument> JsonDocument::Parse(std::string_view text, std::string& error) {
+    // Spans of the text are 32-bit.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        error = "the text is larger than 4 GiB";
+        return nullptr;
+    }
     std::unique_ptr<JsonDocument> document(new JsonDocument());
     document->text_ = std::string(text);
     // Roughly one value per dozen bytes of an asset.
     document->nodes_.reserve(text.size() / 12 + 1);
-    if (!Parser(*document).Run(error)) return nullptr;
+    if (!Parser(*document, text).Run(error)) return nullptr;
     return document;
 }
 
@@ -391,31 +481,17 @@ JsonDocument::Value JsonDocument::Root() const {
     return Value(this, &nodes_.back());
 }
 
-std::string_view JsonDocument::Value::Text() const {
-    return node_ != nullptr ? node_->text : std::string_view();
-}
-
-std::size_t JsonDocument::Value::size() const {
-    return IsArray() || IsObject() ? node_->count : 0;
-}
-
-JsonDocument::Value JsonDocument::Value::operator[](std::size_t index) const {
-    if (index >= size()) return {};
-    return Value(document_, &document_->nodes_[node_->first + index]);
-}
-
 JsonDocument::Value JsonDocument::Value::Find(std::string_view key) const {
     if (!IsObject()) return {};
-    const Node* begin = document_->nodes_.data() + node_->first;
-    for (const Node* member = begin; member != begin + node_->count; ++member) {
-        if (member->key == key) return Value(document_, member);
+    const char* text = document_->text_.data();
+    const Node* begin = document_->nodes_.data() + node_->begin;
+    for (const Node* member = begin; member != begin + node_->size; ++member) {
+        if (member->keySize == key.size() &&
+            (key.empty() || std::memcmp(text + member->keyBegin, key.data(), key.size()) == 0)) {
+            return Value(document_, member);
+        }
     }
     return {};
-}
-
-std::string_view JsonDocument::Value::KeyAt(std::size_t index) const {
-    if (!IsObject() || index >= size()) return {};
-    return document_->nodes_[node_->first + index].key;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,10 +10,10 @@
 namespace engine {
 
 // A parsed, read-only JSON text (RFC 8259). Large authored assets load through it: values live
-// in one flat array and strings point into the kept text, so parsing costs a few allocations
-// instead of one per value. Object members keep their order; Find gives the first of a
-// repeated key. Strings must be valid UTF-8; a number too small for a double reads as 0, one
-// too large is an error. Nesting is limited (kMaxDepth), so no text can exhaust the stack.
+// in one flat array and strings point into the kept text, so parsing costs a few allocations,
+// none per value or string. Object members keep their order; Find gives the first of a repeated
+// key. Strings must be valid UTF-8; a number too small for a double reads as 0, one too large is
+// an error. Nesting is limited (kMaxDepth), so no text can exhaust the stack.
 class JsonDocument {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
@@ -33,18 +32,23 @@ public:
     JsonDocument& operator=(const JsonDocument&) = delete;
 
 private:
+    // 32 bytes: a large asset has a value every dozen bytes or so.
     struct Node {
+        // Strings: the decoded text; numbers and literals: the text as written; both as a span
+        // of text_. Containers: their children, nodes_[begin, begin + size).
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;
+        // Members: the key, a span of text_.
+        std::uint32_t keyBegin = 0;
+        std::uint32_t keySize = 0;
+        union {
+            std::int64_t integer = 0;
+            double number;
+        };
         Kind kind = Kind::Null;
         bool boolean = false;
+        // Numbers: `integer` holds the value, else `number`.
         bool integral = false;
-        // Containers: their children are nodes_[first, first + count).
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
-        std::int64_t integer = 0;
-        double number = 0;
-        // Strings: the decoded text; numbers: the text as written; members: also `key`.
-        std::string_view text;
-        std::string_view key;
     };
 
     class Parser;
@@ -52,10 +56,10 @@ private:
 
     JsonDocument() = default;
 
+    // The text as given, with each string that has escapes decoded in place (a decoded string
+    // is never longer than its escaped form).
     std::string text_;
     std::vector<Node> nodes_;
-    // Strings with escapes, decoded; a deque so the views into them stay put.
-    std::deque<std::string> decoded_;
 };
 
 class JsonDocument::Value {
@@ -75,7 +79,10 @@ public:
     bool IsInteger() const { return IsNumber() && node_->integral; }
 
     bool AsBool() const { return IsBool() && node_->boolean; }
-    double AsNumber() const { return IsNumber() ? node_->number : 0; }
+    double AsNumber() const {
+        if (!IsNumber()) return 0;
+        return node_->integral ? static_cast<double>(node_->integer) : node_->number;
+    }
     std::int64_t AsInteger() const { return IsInteger() ? node_->integer : 0; }
     // A string's text; a number's or a literal's text as written.
     std::string_view Text() const;
@@ -96,5 +103,27 @@ private:
     const JsonDocument* document_ = nullptr;
     const Node* node_ = nullptr;
 };
+
+// The accessors a reader calls for every value, inline.
+
+inline std::string_view JsonDocument::Value::Text() const {
+    if (node_ == nullptr || IsArray() || IsObject()) return {};
+    return std::string_view(document_->text_.data() + node_->begin, node_->size);
+}
+
+inline std::size_t JsonDocument::Value::size() const {
+    return IsArray() || IsObject() ? node_->size : 0;
+}
+
+inline JsonDocument::Value JsonDocument::Value::operator[](std::size_t index) const {
+    if (index >= size()) return {};
+    return Value(document_, &document_->nodes_[node_->begin + index]);
+}
+
+inline std::string_view JsonDocument::Value::KeyAt(std::size_t index) const {
+    if (!IsObject() || index >= size()) return {};
+    const Node& member = document_->nodes_[node_->begin + index];
+    return std::string_view(document_->text_.data() + member.keyBegin, member.keySize);
+}
 
 }  // namespace engine

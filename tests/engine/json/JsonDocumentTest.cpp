@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/json/JsonDocument.h"
@@ -51,6 +53,42 @@ TEST(JsonDocumentTest, DecodesEscapesAndKeepsUtf8AsWritten) {
     EXPECT_EQ(root[3].Text(), "\n");
 }
 
+// Strings are scanned eight bytes at a time and decoded in place: escapes and multi-byte
+// characters on either side of an eight-byte step, and the strings after a decoded one, read
+// as written.
+TEST(JsonDocumentTest, LongStringsWithEscapesAndMultiByteCharactersReadWhole) {
+    std::string error;
+    auto document = JsonDocument::Parse(
+        R"({"a key longer than eight \"bytes\"": ["0123456\n89abcdef\u00e9ghijklmnop\\",)"
+        R"( "บรรทัดหนึ่ง of the story, 12.", "1234567\"", "after", "\t\t\t\t\t\t\t\t\tx"]})",
+        error);
+    ASSERT_NE(document, nullptr) << error;
+    const auto root = document->Root();
+    EXPECT_EQ(root.KeyAt(0), "a key longer than eight \"bytes\"");
+    const auto strings = root[0];
+    EXPECT_EQ(strings[0].Text(), "0123456\n89abcdef\u00e9ghijklmnop\\");
+    EXPECT_EQ(strings[1].Text(), "บรรทัดหนึ่ง of the story, 12.");
+    EXPECT_EQ(strings[2].Text(), "1234567\"");
+    EXPECT_EQ(strings[3].Text(), "after");
+    EXPECT_EQ(strings[4].Text(), std::string(9, '\t') + "x");
+}
+
+TEST(JsonDocumentTest, IntegersReadExactlyUpToSixtyFourBits) {
+    std::string error;
+    auto document = JsonDocument::Parse(
+        "[999999999999999999, 9223372036854775807, -9223372036854775808, 9223372036854775808, -0]",
+        error);
+    ASSERT_NE(document, nullptr) << error;
+    const auto root = document->Root();
+    EXPECT_EQ(root[0].AsInteger(), 999999999999999999);
+    EXPECT_EQ(root[1].AsInteger(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(root[2].AsInteger(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_FALSE(root[3].IsInteger());
+    EXPECT_DOUBLE_EQ(root[3].AsNumber(), 9223372036854775808.0);
+    EXPECT_TRUE(root[4].IsInteger());
+    EXPECT_EQ(root[4].AsNumber(), 0);
+}
+
 struct Malformed {
     const char* text;
     const char* error;
@@ -90,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"\"\xed\xa0\x80\"", "line 1, column 2: invalid UTF-8 in a string"},
         Malformed{"\"\xf4\x90\x80\x80\"", "line 1, column 2: invalid UTF-8 in a string"},
         Malformed{"{\"\xff\": 1}", "line 1, column 3: invalid UTF-8 in a string"},
+        // A stop past the first eight bytes of a string.
+        Malformed{"\"abcdefghijklmnop\x80\"", "line 1, column 18: invalid UTF-8 in a string"},
+        Malformed{"\"abcdefghijk\tl\"", "line 1, column 13: control character in a string"},
+        Malformed{"\"abcdefghijklmno\\q\"", "line 1, column 18: unknown escape"},
+        // A decoded "\n" is no line break of the text.
+        Malformed{"[\"a\\nb\\nc\",\n 1 2]", "line 2, column 4: expected ',' or ']'"},
         // Columns count characters: "你好" is two, whatever its bytes.
         Malformed{"[\"你好\",\n \"你好\\n\xff\"]", "line 2, column 7: invalid UTF-8 in a string"}),
     [](const auto& info) { return testing_support::ParamName(info.index, info.param.error); });
