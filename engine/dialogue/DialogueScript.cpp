@@ -2,39 +2,58 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
-struct DialogueExpressionNode {
-    enum class Op {
-        Literal,
-        Variable,
-        Not,
-        Negate,
-        And,
-        Or,
-        Equal,
-        NotEqual,
-        Less,
-        LessEqual,
-        Greater,
-        GreaterEqual,
-        Add,
-        Subtract,
-    };
+namespace {
 
+enum class Op : std::uint8_t {
+    Literal,
+    Variable,
+    Not,
+    Negate,
+    And,
+    Or,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Add,
+    Subtract,
+};
+
+struct Node {
     Op op = Op::Literal;
+    // Operands: indices of earlier nodes of the same code.
+    std::uint32_t left = 0;
+    std::uint32_t right = 0;
     DialogueValue literal;
     std::string variable;
-    std::unique_ptr<DialogueExpressionNode> left;
-    std::unique_ptr<DialogueExpressionNode> right;
+};
+
+struct Assignment {
+    std::string variable;
+    // The node of the value.
+    std::uint32_t value = 0;
+};
+
+}  // namespace
+
+// One allocation for a whole condition or script rather than one per node.
+struct DialogueCode {
+    std::vector<Node> nodes;
+    // A condition's expression.
+    std::uint32_t condition = 0;
+    // A script's assignments.
+    std::vector<Assignment> assignments;
 };
 
 namespace {
-
-using Node = DialogueExpressionNode;
-using NodePtr = std::unique_ptr<Node>;
 
 enum class TokenKind {
     End,
@@ -62,10 +81,31 @@ enum class TokenKind {
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;
+    // Where it is written; a text's without its quotes and with its escapes.
+    std::string_view text;
     double number = 0;
     std::size_t column = 0;
 };
+
+// A text token's value: a backslash takes the next character as it is, except "\n".
+std::string Unescape(std::string_view written) {
+    std::string text;
+    text.reserve(written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        char c = written[i];
+        if (c == '\\' && i + 1 < written.size()) {
+            c = written[++i];
+            if (c == 'n') c = '\n';
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+// The token as it reads in messages: a text by its value.
+std::string Shown(const Token& token) {
+    return token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
+}
 
 // Turns the source into tokens; the first problem stops it with `error` set.
 class Lexer {
@@ -74,6 +114,8 @@ public:
         : source_(source), newlineSeparates_(newlineSeparates) {}
 
     bool Run(std::vector<Token>& tokens, std::string& error) {
+        // Every token takes a character at least, and the end one.
+        tokens.reserve(source_.size() + 1);
         while (true) {
             SkipSpace();
             Token token;
@@ -83,7 +125,7 @@ public:
                 return true;
             }
             if (!Next(token, error)) return false;
-            tokens.push_back(std::move(token));
+            tokens.push_back(token);
         }
     }
 
@@ -104,7 +146,7 @@ private:
         };
         const auto take = [&](TokenKind kind, std::size_t length) {
             token.kind = kind;
-            token.text = std::string(source_.substr(pos_, length));
+            token.text = source_.substr(pos_, length);
             pos_ += length;
             return true;
         };
@@ -133,19 +175,16 @@ private:
 
     bool String(Token& token, std::string& error) {
         const char quote = source_[pos_++];
+        const std::size_t start = pos_;
         token.kind = TokenKind::String;
         while (pos_ < source_.size() && source_[pos_] != quote) {
-            char c = source_[pos_++];
-            if (c == '\\' && pos_ < source_.size()) {
-                c = source_[pos_++];
-                if (c == 'n') c = '\n';
-            }
-            token.text.push_back(c);
+            if (source_[pos_++] == '\\' && pos_ < source_.size()) ++pos_;
         }
         if (pos_ >= source_.size()) {
             error = "unterminated text starting at column " + std::to_string(token.column);
             return false;
         }
+        token.text = source_.substr(start, pos_ - start);
         ++pos_;
         return true;
     }
@@ -165,7 +204,7 @@ private:
             return false;
         }
         token.kind = TokenKind::Number;
-        token.text = std::string(first, last);
+        token.text = source_.substr(pos_, end - pos_);
         pos_ = end;
         return true;
     }
@@ -176,7 +215,7 @@ private:
                (std::isalnum(static_cast<unsigned char>(source_[end])) || source_[end] == '_')) {
             ++end;
         }
-        token.text = std::string(source_.substr(pos_, end - pos_));
+        token.text = source_.substr(pos_, end - pos_);
         pos_ = end;
         if (token.text == "and") {
             token.kind = TokenKind::And;
@@ -195,10 +234,14 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Recursive descent over the tokens, one function per precedence level.
+// Recursive descent over the tokens, one function per precedence level, adding the nodes to
+// the code's array.
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    Parser(std::vector<Token> tokens, DialogueCode& code)
+        : tokens_(std::move(tokens)), nodes_(code.nodes) {
+        nodes_.reserve(MostNodes());
+    }
 
     const Token& Peek() const { return tokens_[index_]; }
     bool AtEnd() const { return Peek().kind == TokenKind::End; }
@@ -210,7 +253,8 @@ public:
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
 
-    NodePtr Expression() { return OrLevel(); }
+    // The node of the expression (meaningless once Failed()).
+    std::uint32_t Expression() { return OrLevel(); }
 
     // Variable["name"]; the name is returned, empty on failure.
     std::string VariableReference() {
@@ -225,7 +269,7 @@ public:
             Fail("expected a quoted variable name");
             return {};
         }
-        std::string variable = tokens_[index_++].text;
+        std::string variable = Unescape(tokens_[index_++].text);
         if (!Expect(TokenKind::RightBracket, "']'")) return {};
         return variable;
     }
@@ -242,92 +286,122 @@ public:
         if (at.kind == TokenKind::End) {
             error_ = message + " at the end";
         } else {
-            error_ = message + " at column " + std::to_string(at.column) + " ('" + at.text + "')";
+            error_ = message + " at column " + std::to_string(at.column) + " ('" + Shown(at) + "')";
         }
     }
 
 private:
-    static NodePtr Make(Node::Op op, NodePtr left = nullptr, NodePtr right = nullptr) {
-        auto node = std::make_unique<Node>();
-        node->op = op;
-        node->left = std::move(left);
-        node->right = std::move(right);
-        return node;
+    // Every node stands for a value, a name or an operator token; a variable's quoted name
+    // is part of its node.
+    std::size_t MostNodes() const {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            switch (tokens_[i].kind) {
+                case TokenKind::String:
+                    if (i == 0 || tokens_[i - 1].kind != TokenKind::LeftBracket) ++count;
+                    break;
+                case TokenKind::End:
+                case TokenKind::Separator:
+                case TokenKind::LeftBracket:
+                case TokenKind::RightBracket:
+                case TokenKind::LeftParen:
+                case TokenKind::RightParen:
+                case TokenKind::Assign:
+                    break;
+                default:
+                    ++count;
+            }
+        }
+        return count;
     }
 
-    NodePtr OrLevel() {
-        NodePtr left = AndLevel();
-        while (!Failed() && Accept(TokenKind::Or))
-            left = Make(Node::Op::Or, std::move(left), AndLevel());
-        return left;
+    std::uint32_t Make(Op op, std::uint32_t left = 0, std::uint32_t right = 0) {
+        Node& node = nodes_.emplace_back();
+        node.op = op;
+        node.left = left;
+        node.right = right;
+        return static_cast<std::uint32_t>(nodes_.size() - 1);
     }
 
-    NodePtr AndLevel() {
-        NodePtr left = NotLevel();
-        while (!Failed() && Accept(TokenKind::And)) {
-            left = Make(Node::Op::And, std::move(left), NotLevel());
+    std::uint32_t OrLevel() {
+        std::uint32_t left = AndLevel();
+        while (!Failed() && Accept(TokenKind::Or)) {
+            const std::uint32_t right = AndLevel();
+            left = Make(Op::Or, left, right);
         }
         return left;
     }
 
-    NodePtr NotLevel() {
-        if (Accept(TokenKind::Not)) return Make(Node::Op::Not, NotLevel());
+    std::uint32_t AndLevel() {
+        std::uint32_t left = NotLevel();
+        while (!Failed() && Accept(TokenKind::And)) {
+            const std::uint32_t right = NotLevel();
+            left = Make(Op::And, left, right);
+        }
+        return left;
+    }
+
+    std::uint32_t NotLevel() {
+        if (Accept(TokenKind::Not)) return Make(Op::Not, NotLevel());
         return Comparison();
     }
 
-    NodePtr Comparison() {
-        NodePtr left = Additive();
+    std::uint32_t Comparison() {
+        const std::uint32_t left = Additive();
         if (Failed()) return left;
-        static constexpr std::pair<TokenKind, Node::Op> kOps[] = {
-            {TokenKind::Equal, Node::Op::Equal},
-            {TokenKind::NotEqual, Node::Op::NotEqual},
-            {TokenKind::Less, Node::Op::Less},
-            {TokenKind::LessEqual, Node::Op::LessEqual},
-            {TokenKind::Greater, Node::Op::Greater},
-            {TokenKind::GreaterEqual, Node::Op::GreaterEqual},
+        static constexpr std::pair<TokenKind, Op> kOps[] = {
+            {TokenKind::Equal, Op::Equal},     {TokenKind::NotEqual, Op::NotEqual},
+            {TokenKind::Less, Op::Less},       {TokenKind::LessEqual, Op::LessEqual},
+            {TokenKind::Greater, Op::Greater}, {TokenKind::GreaterEqual, Op::GreaterEqual},
         };
         for (const auto& [kind, op] : kOps) {
-            if (Accept(kind)) return Make(op, std::move(left), Additive());
-        }
-        return left;
-    }
-
-    NodePtr Additive() {
-        NodePtr left = Unary();
-        while (!Failed()) {
-            if (Accept(TokenKind::Plus)) {
-                left = Make(Node::Op::Add, std::move(left), Unary());
-            } else if (Accept(TokenKind::Minus)) {
-                left = Make(Node::Op::Subtract, std::move(left), Unary());
-            } else {
-                break;
+            if (Accept(kind)) {
+                const std::uint32_t right = Additive();
+                return Make(op, left, right);
             }
         }
         return left;
     }
 
-    NodePtr Unary() {
-        if (Accept(TokenKind::Minus)) return Make(Node::Op::Negate, Unary());
+    std::uint32_t Additive() {
+        std::uint32_t left = Unary();
+        while (!Failed()) {
+            Op op = Op::Add;
+            if (Accept(TokenKind::Plus)) {
+                op = Op::Add;
+            } else if (Accept(TokenKind::Minus)) {
+                op = Op::Subtract;
+            } else {
+                break;
+            }
+            const std::uint32_t right = Unary();
+            left = Make(op, left, right);
+        }
+        return left;
+    }
+
+    std::uint32_t Unary() {
+        if (Accept(TokenKind::Minus)) return Make(Op::Negate, Unary());
         return Primary();
     }
 
-    NodePtr Primary() {
-        if (Failed()) return nullptr;
+    std::uint32_t Primary() {
+        if (Failed()) return 0;
         const Token& token = Peek();
         auto literal = [&](DialogueValue value) {
             ++index_;
-            NodePtr node = Make(Node::Op::Literal);
-            node->literal = std::move(value);
+            const std::uint32_t node = Make(Op::Literal);
+            nodes_[node].literal = std::move(value);
             return node;
         };
         switch (token.kind) {
             case TokenKind::Number:
                 return literal(token.number);
             case TokenKind::String:
-                return literal(token.text);
+                return literal(Unescape(token.text));
             case TokenKind::LeftParen: {
                 ++index_;
-                NodePtr inner = Expression();
+                const std::uint32_t inner = Expression();
                 Expect(TokenKind::RightParen, "')'");
                 return inner;
             }
@@ -336,19 +410,22 @@ private:
                 if (token.text == "false") return literal(false);
                 if (token.text == "nil") return literal(DialogueValue());
                 if (token.text == "Variable") {
-                    NodePtr node = Make(Node::Op::Variable);
-                    node->variable = VariableReference();
+                    std::string variable = VariableReference();
+                    const std::uint32_t node = Make(Op::Variable);
+                    nodes_[node].variable = std::move(variable);
                     return node;
                 }
-                Fail("unknown name (variables are written Variable[\"" + token.text + "\"])");
-                return nullptr;
+                Fail("unknown name (variables are written Variable[\"" + std::string(token.text) +
+                     "\"])");
+                return 0;
             default:
                 Fail("expected a value");
-                return nullptr;
+                return 0;
         }
     }
 
     std::vector<Token> tokens_;
+    std::vector<Node>& nodes_;
     std::size_t index_ = 0;
     std::string error_;
 };
@@ -358,7 +435,7 @@ bool Tokenize(std::string_view source, bool newlineSeparates, std::vector<Token>
     return Lexer(source, newlineSeparates).Run(tokens, error);
 }
 
-bool Ordered(const DialogueValue& a, const DialogueValue& b, Node::Op op) {
+bool Ordered(const DialogueValue& a, const DialogueValue& b, Op op) {
     int order = 0;
     if (a.IsNumber() && b.IsNumber()) {
         order = a.AsNumber() < b.AsNumber() ? -1 : (a.AsNumber() > b.AsNumber() ? 1 : 0);
@@ -368,52 +445,53 @@ bool Ordered(const DialogueValue& a, const DialogueValue& b, Node::Op op) {
         return false;
     }
     switch (op) {
-        case Node::Op::Less:
+        case Op::Less:
             return order < 0;
-        case Node::Op::LessEqual:
+        case Op::LessEqual:
             return order <= 0;
-        case Node::Op::Greater:
+        case Op::Greater:
             return order > 0;
         default:
             return order >= 0;
     }
 }
 
-DialogueValue Evaluate(const Node& node, const DialogueVariables& variables) {
-    using Op = Node::Op;
+DialogueValue Evaluate(const std::vector<Node>& nodes, std::uint32_t index,
+                       const DialogueVariables& variables) {
+    const Node& node = nodes[index];
+    const auto operand = [&](std::uint32_t at) { return Evaluate(nodes, at, variables); };
     switch (node.op) {
         case Op::Literal:
             return node.literal;
         case Op::Variable:
             return variables.Get(node.variable);
         case Op::Not:
-            return !Evaluate(*node.left, variables).IsTrue();
+            return !operand(node.left).IsTrue();
         case Op::Negate: {
-            const DialogueValue value = Evaluate(*node.left, variables);
+            const DialogueValue value = operand(node.left);
             return value.IsNumber() ? DialogueValue(-value.AsNumber()) : DialogueValue();
         }
         case Op::And: {
-            DialogueValue left = Evaluate(*node.left, variables);
-            return left.IsTrue() ? Evaluate(*node.right, variables) : left;
+            DialogueValue left = operand(node.left);
+            return left.IsTrue() ? operand(node.right) : left;
         }
         case Op::Or: {
-            DialogueValue left = Evaluate(*node.left, variables);
-            return left.IsTrue() ? left : Evaluate(*node.right, variables);
+            DialogueValue left = operand(node.left);
+            return left.IsTrue() ? left : operand(node.right);
         }
         case Op::Equal:
-            return Evaluate(*node.left, variables) == Evaluate(*node.right, variables);
+            return operand(node.left) == operand(node.right);
         case Op::NotEqual:
-            return !(Evaluate(*node.left, variables) == Evaluate(*node.right, variables));
+            return !(operand(node.left) == operand(node.right));
         case Op::Less:
         case Op::LessEqual:
         case Op::Greater:
         case Op::GreaterEqual:
-            return Ordered(Evaluate(*node.left, variables), Evaluate(*node.right, variables),
-                           node.op);
+            return Ordered(operand(node.left), operand(node.right), node.op);
         case Op::Add:
         case Op::Subtract: {
-            const DialogueValue a = Evaluate(*node.left, variables);
-            const DialogueValue b = Evaluate(*node.right, variables);
+            const DialogueValue a = operand(node.left);
+            const DialogueValue b = operand(node.right);
             if (a.IsNumber() && b.IsNumber()) {
                 return node.op == Op::Add ? a.AsNumber() + b.AsNumber()
                                           : a.AsNumber() - b.AsNumber();
@@ -435,26 +513,28 @@ std::optional<DialogueCondition> DialogueCondition::Compile(std::string_view sou
     if (!Tokenize(source, false, tokens, error)) return std::nullopt;
     DialogueCondition condition;
     if (tokens.front().kind == TokenKind::End) return condition;
-    Parser parser(std::move(tokens));
-    NodePtr root = parser.Expression();
+    auto code = std::make_shared<DialogueCode>();
+    Parser parser(std::move(tokens), *code);
+    const std::uint32_t root = parser.Expression();
     if (!parser.Failed() && !parser.AtEnd()) parser.Fail("unexpected text");
     if (parser.Failed()) {
         error = parser.Error();
         return std::nullopt;
     }
-    condition.expression_ = std::move(root);
+    code->condition = root;
+    condition.code_ = std::move(code);
     return condition;
 }
 
 bool DialogueCondition::Evaluate(const DialogueVariables& variables) const {
-    return expression_ == nullptr || engine::Evaluate(*expression_, variables).IsTrue();
+    return code_ == nullptr || engine::Evaluate(code_->nodes, code_->condition, variables).IsTrue();
 }
 
 std::optional<DialogueScript> DialogueScript::Compile(std::string_view source, std::string& error) {
     std::vector<Token> tokens;
     if (!Tokenize(source, true, tokens, error)) return std::nullopt;
-    DialogueScript script;
-    Parser parser(std::move(tokens));
+    auto code = std::make_shared<DialogueCode>();
+    Parser parser(std::move(tokens), *code);
     while (!parser.Failed()) {
         while (parser.Accept(TokenKind::Separator)) {
         }
@@ -469,18 +549,22 @@ std::optional<DialogueScript> DialogueScript::Compile(std::string_view source, s
             parser.Fail("expected ';' or a new line");
             break;
         }
-        script.assignments_.push_back(std::move(assignment));
+        code->assignments.push_back(std::move(assignment));
     }
     if (parser.Failed()) {
         error = parser.Error();
         return std::nullopt;
     }
+    DialogueScript script;
+    if (!code->assignments.empty()) script.code_ = std::move(code);
     return script;
 }
 
 void DialogueScript::Run(DialogueVariables& variables) const {
-    for (const Assignment& assignment : assignments_) {
-        variables.Set(assignment.variable, engine::Evaluate(*assignment.value, variables));
+    if (code_ == nullptr) return;
+    for (const Assignment& assignment : code_->assignments) {
+        variables.Set(assignment.variable,
+                      engine::Evaluate(code_->nodes, assignment.value, variables));
     }
 }
 

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/dialogue/DialogueVariables.h"
 
 namespace engine {
 
-struct DialogueExpressionNode;
+// Compiled code: the nodes of its expressions in one array (see DialogueScript.cpp).
+struct DialogueCode;
 
 // The small language of link conditions and entry scripts, compiled when the database loads:
 //   values       true  false  nil  12  -3.5  "text"  'text'
@@ -29,11 +29,11 @@ public:
     // Null with `error` set when the text is not a valid expression.
     static std::optional<DialogueCondition> Compile(std::string_view source, std::string& error);
 
-    bool Empty() const { return expression_ == nullptr; }
+    bool Empty() const { return code_ == nullptr; }
     bool Evaluate(const DialogueVariables& variables) const;
 
 private:
-    std::shared_ptr<const DialogueExpressionNode> expression_;
+    std::shared_ptr<const DialogueCode> code_;
 };
 
 // A list of assignments run in order.
@@ -42,15 +42,12 @@ public:
     DialogueScript() = default;
     static std::optional<DialogueScript> Compile(std::string_view source, std::string& error);
 
-    bool Empty() const { return assignments_.empty(); }
+    bool Empty() const { return code_ == nullptr; }
     void Run(DialogueVariables& variables) const;
 
 private:
-    struct Assignment {
-        std::string variable;
-        std::shared_ptr<const DialogueExpressionNode> value;
-    };
-    std::vector<Assignment> assignments_;
+    // Null for a script of no assignments.
+    std::shared_ptr<const DialogueCode> code_;
 };
 
 }  // namespace engine
