@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/dialogue/DialogueEntry.h"
@@ -20,12 +21,18 @@ struct Conversation {
     std::vector<DialogueEntry> entries;
     // The file it was loaded from, for messages about it.
     std::string origin;
-    // Entry id to its index in `entries`.
-    std::unordered_map<int, std::size_t> entryIndex;
+    // Entry ids with their index in `entries`, sorted by id: authored ids mostly rise, so
+    // building it appends, and it costs no allocation an entry.
+    std::vector<std::pair<int, std::size_t>> entryIndex;
 
+    // Where `entryId` is or would go in `entryIndex`.
+    std::vector<std::pair<int, std::size_t>>::const_iterator EntryIndexAt(int entryId) const {
+        return std::lower_bound(entryIndex.begin(), entryIndex.end(), entryId,
+                                [](const auto& indexed, int id) { return indexed.first < id; });
+    }
     const DialogueEntry* FindEntry(int entryId) const {
-        auto it = entryIndex.find(entryId);
-        return it == entryIndex.end() ? nullptr : &entries[it->second];
+        const auto it = EntryIndexAt(entryId);
+        return it == entryIndex.end() || it->first != entryId ? nullptr : &entries[it->second];
     }
     const DialogueEntry* StartEntry() const { return entries.empty() ? nullptr : &entries.front(); }
 };

@@ -1,6 +1,7 @@
 #include "engine/dialogue/DialogueDatabaseLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -73,6 +74,42 @@ std::optional<int> AsInt(const Value& value) {
     return static_cast<int>(number);
 }
 
+// The first member of `object` named each of `keys`, found in one pass over its members
+// (missing where there is none).
+template <std::size_t N>
+std::array<Value, N> FindEach(const Value& object, const std::array<std::string_view, N>& keys) {
+    std::array<Value, N> found;
+    for (std::size_t i = 0; i < object.size(); ++i) {
+        const std::string_view key = object.KeyAt(i);
+        for (std::size_t k = 0; k < N; ++k) {
+            if (key == keys[k] && !found[k].Exists()) {
+                found[k] = object[i];
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The members an entry can have, in the order they are read.
+enum EntryMember : std::size_t {
+    kEntryId,
+    kEntryActor,
+    kEntryConversant,
+    kEntryPlayer,
+    kEntryText,
+    kEntryMenuText,
+    kEntryFields,
+    kEntryLinks,
+    kEntryEvents,
+    kEntryScript,
+    kEntryButtonPosition,
+    kEntryMemberCount,
+};
+constexpr std::array<std::string_view, kEntryMemberCount> kEntryKeys = {
+    "id",     "actor",  "conversant", "player", "text",          "menuText",
+    "fields", "links",  "events",     "script", "buttonPosition"};
+
 const char* KindName(JsonDocument::Kind kind) {
     switch (kind) {
         case JsonDocument::Kind::Object:
@@ -134,7 +171,12 @@ private:
     // another kind is an error and reads as missing.
     Value Member(const Value& object, std::string_view key, JsonDocument::Kind kind,
                  const Location& where) {
-        Value value = object.Find(key);
+        return Checked(object.Find(key), key, kind, where);
+    }
+
+    // Member's check of the value found for `key`.
+    Value Checked(const Value& value, std::string_view key, JsonDocument::Kind kind,
+                  const Location& where) {
         if (!value.Exists() || value.IsNull()) return {};
         const bool matches =
             kind == JsonDocument::Kind::Number ? value.IsInteger() : value.kind() == kind;
@@ -146,7 +188,11 @@ private:
     }
 
     std::optional<int> IntMember(const Value& object, std::string_view key, const Location& where) {
-        Value value = Member(object, key, JsonDocument::Kind::Number, where);
+        return CheckedInt(object.Find(key), key, where);
+    }
+
+    std::optional<int> CheckedInt(const Value& found, std::string_view key, const Location& where) {
+        Value value = Checked(found, key, JsonDocument::Kind::Number, where);
         if (!value.Exists()) return std::nullopt;
         auto number = AsInt(value);
         if (!number) Error(where, Quoted(key) + " is out of range");
@@ -162,9 +208,9 @@ private:
         return IntMember(object, "id", where);
     }
 
-    bool ReadText(const Value& object, std::string_view key, LocalizedText& text,
+    // The text of member `key`, found as `value`.
+    bool ReadText(const Value& value, std::string_view key, LocalizedText& text,
                   const Location& where) {
-        Value value = object.Find(key);
         if (!value.Exists() || value.IsNull()) return true;
         if (value.IsString()) {
             text.SetDefault(std::string(value.Text()));
@@ -227,7 +273,7 @@ private:
         Actor actor;
         actor.id = *id;
         const Location where("actor " + std::to_string(actor.id));
-        bool ok = ReadText(json, "name", actor.name, where);
+        bool ok = ReadText(json.Find("name"), "name", actor.name, where);
         if (ok && actor.Key().empty()) {
             Error(where, "has no \"name\"");
             ok = false;
@@ -249,7 +295,7 @@ private:
                 Actor::LocalizedField read;
                 read.title = std::string(title.Text());
                 const Location fieldWhere(where.label + ", field " + Quoted(read.title));
-                ok = ReadText(field, "value", read.value, fieldWhere) && ok;
+                ok = ReadText(field.Find("value"), "value", read.value, fieldWhere) && ok;
                 actor.fields.push_back(std::move(read));
             }
         }
@@ -328,34 +374,40 @@ private:
             Error(owner, "entry #" + std::to_string(index + 1) + " must be an object");
             return false;
         }
-        if (!json.Find("id").Exists()) {
+        const std::array<Value, kEntryMemberCount> members = FindEach(json, kEntryKeys);
+        if (!members[kEntryId].Exists()) {
             Error(owner, "entry #" + std::to_string(index + 1) + " has no \"id\"");
             return false;
         }
-        const auto id = IntMember(json, "id", owner);
+        const auto id = CheckedInt(members[kEntryId], "id", owner);
         if (!id) return false;
         const Location where(conversation, *id);
-        if (conversation.entryIndex.count(*id) != 0) {
+        const auto indexAt = conversation.EntryIndexAt(*id);
+        if (indexAt != conversation.entryIndex.end() && indexAt->first == *id) {
             Error(where, "duplicate entry id");
             return false;
         }
-        DialogueEntry entry;
+        const std::size_t position = conversation.entries.size();
+        DialogueEntry& entry = conversation.entries.emplace_back();
         entry.id = *id;
         entry.conversationId = conversation.id;
-        Pending::Entry pending{conversationIndex, conversation.entries.size(),
-                               IntMember(json, "actor", where),
-                               IntMember(json, "conversant", where), std::nullopt};
-        if (Value player = Member(json, "player", JsonDocument::Kind::Bool, where);
-            player.Exists()) {
+        const auto member = [&](EntryMember which, JsonDocument::Kind kind) {
+            return Checked(members[which], kEntryKeys[which], kind, where);
+        };
+        const auto intMember = [&](EntryMember which) {
+            return CheckedInt(members[which], kEntryKeys[which], where);
+        };
+        Pending::Entry pending{conversationIndex, position, intMember(kEntryActor),
+                               intMember(kEntryConversant), std::nullopt};
+        if (Value player = member(kEntryPlayer, JsonDocument::Kind::Bool); player.Exists()) {
             pending.player = player.AsBool();
         }
-        bool ok = ReadText(json, "text", entry.text, where);
-        ok = ReadText(json, "menuText", entry.menuText, where) && ok;
-        ok = ReadFields(json, entry, where) && ok;
-        ok = ReadLinks(json, entry, where) && ok;
-        ok = ReadEvents(json, entry, where) && ok;
-        if (Value script = Member(json, "script", JsonDocument::Kind::String, where);
-            script.Exists()) {
+        bool ok = ReadText(members[kEntryText], "text", entry.text, where);
+        ok = ReadText(members[kEntryMenuText], "menuText", entry.menuText, where) && ok;
+        ok = ReadFields(member(kEntryFields, JsonDocument::Kind::Array), entry, where) && ok;
+        ok = ReadLinks(member(kEntryLinks, JsonDocument::Kind::Array), entry, where) && ok;
+        ok = ReadEvents(member(kEntryEvents, JsonDocument::Kind::Array), entry, where) && ok;
+        if (Value script = member(kEntryScript, JsonDocument::Kind::String); script.Exists()) {
             std::string error;
             if (auto compiled = DialogueScript::Compile(script.Text(), error)) {
                 entry.script = std::move(*compiled);
@@ -364,21 +416,19 @@ private:
                 ok = false;
             }
         }
-        if (auto position = IntMember(json, "buttonPosition", where)) {
-            if (*position < 0) {
+        if (auto button = intMember(kEntryButtonPosition)) {
+            if (*button < 0) {
                 Error(where, "\"buttonPosition\" must not be negative");
                 ok = false;
             }
-            entry.buttonPosition = *position;
+            entry.buttonPosition = *button;
         }
-        conversation.entryIndex.emplace(entry.id, conversation.entries.size());
-        conversation.entries.push_back(std::move(entry));
+        conversation.entryIndex.emplace(indexAt, entry.id, position);
         pendingEntries.push_back(pending);
         return ok;
     }
 
-    bool ReadFields(const Value& json, DialogueEntry& entry, const Location& where) {
-        const Value fields = Member(json, "fields", JsonDocument::Kind::Array, where);
+    bool ReadFields(const Value& fields, DialogueEntry& entry, const Location& where) {
         entry.fields.reserve(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Value field = fields[i];
@@ -400,8 +450,7 @@ private:
         return true;
     }
 
-    bool ReadLinks(const Value& json, DialogueEntry& entry, const Location& where) {
-        const Value links = Member(json, "links", JsonDocument::Kind::Array, where);
+    bool ReadLinks(const Value& links, DialogueEntry& entry, const Location& where) {
         entry.links.reserve(links.size());
         for (std::size_t i = 0; i < links.size(); ++i) {
             const Value link = links[i];
@@ -433,8 +482,7 @@ private:
         return true;
     }
 
-    bool ReadEvents(const Value& json, DialogueEntry& entry, const Location& where) {
-        const Value events = Member(json, "events", JsonDocument::Kind::Array, where);
+    bool ReadEvents(const Value& events, DialogueEntry& entry, const Location& where) {
         for (std::size_t i = 0; i < events.size(); ++i) {
             const Value event = events[i];
             SceneEvent read;
