@@ -13,12 +13,21 @@ namespace engine {
 // A conversation of the database: its entries in authored order; the first one is where it
 // starts.
 struct Conversation {
+    Conversation() = default;
+    // Entries view the conversation's `links`: a copy would view the original's.
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+    Conversation(Conversation&&) = default;
+    Conversation& operator=(Conversation&&) = default;
+
     int id = 0;
     std::string title;
     // The actor and conversant the scene passes in when it starts the conversation.
     std::optional<int> actorId;
     std::optional<int> conversantId;
     std::vector<DialogueEntry> entries;
+    // The links of all its entries, entry after entry: one block instead of one an entry.
+    std::vector<DialogueLink> links;
     // The file it was loaded from, for messages about it.
     std::string origin;
     // Entry ids with their index in `entries`, sorted by id: authored ids mostly rise, so

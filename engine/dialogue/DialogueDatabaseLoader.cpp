@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -18,6 +19,9 @@ struct DialogueDatabaseLoader::Pending {
     struct Entry {
         std::size_t conversation = 0;
         std::size_t entry = 0;
+        // Its links in the conversation's `links`.
+        std::size_t linksBegin = 0;
+        std::size_t linksCount = 0;
         std::optional<int> actor;
         std::optional<int> conversant;
         std::optional<bool> player;
@@ -107,8 +111,8 @@ enum EntryMember : std::size_t {
     kEntryMemberCount,
 };
 constexpr std::array<std::string_view, kEntryMemberCount> kEntryKeys = {
-    "id",     "actor",  "conversant", "player", "text",          "menuText",
-    "fields", "links",  "events",     "script", "buttonPosition"};
+    "id",     "actor", "conversant", "player", "text",          "menuText",
+    "fields", "links", "events",     "script", "buttonPosition"};
 
 const char* KindName(JsonDocument::Kind kind) {
     switch (kind) {
@@ -359,6 +363,11 @@ private:
             ok = ReadEntry(entries[i], i, conversation, conversationIndex, pendingEntries) && ok;
         }
         if (!ok) return;
+        // The links are all read, so they stay where they are now.
+        for (const Pending::Entry& pending : pendingEntries) {
+            conversation.entries[pending.entry].links =
+                std::span(conversation.links).subspan(pending.linksBegin, pending.linksCount);
+        }
         database_.conversationsById_.emplace(conversation.id, conversationIndex);
         database_.conversationsByTitle_.emplace(conversation.title, conversationIndex);
         database_.conversations_.push_back(std::move(conversation));
@@ -397,15 +406,22 @@ private:
         const auto intMember = [&](EntryMember which) {
             return CheckedInt(members[which], kEntryKeys[which], where);
         };
-        Pending::Entry pending{conversationIndex, position, intMember(kEntryActor),
-                               intMember(kEntryConversant), std::nullopt};
+        Pending::Entry pending{conversationIndex,
+                               position,
+                               conversation.links.size(),
+                               0,
+                               intMember(kEntryActor),
+                               intMember(kEntryConversant),
+                               std::nullopt};
         if (Value player = member(kEntryPlayer, JsonDocument::Kind::Bool); player.Exists()) {
             pending.player = player.AsBool();
         }
         bool ok = ReadText(members[kEntryText], "text", entry.text, where);
         ok = ReadText(members[kEntryMenuText], "menuText", entry.menuText, where) && ok;
         ok = ReadFields(member(kEntryFields, JsonDocument::Kind::Array), entry, where) && ok;
-        ok = ReadLinks(member(kEntryLinks, JsonDocument::Kind::Array), entry, where) && ok;
+        ok = ReadLinks(member(kEntryLinks, JsonDocument::Kind::Array), conversation.links, where) &&
+             ok;
+        pending.linksCount = conversation.links.size() - pending.linksBegin;
         ok = ReadEvents(member(kEntryEvents, JsonDocument::Kind::Array), entry, where) && ok;
         if (Value script = member(kEntryScript, JsonDocument::Kind::String); script.Exists()) {
             std::string error;
@@ -450,8 +466,7 @@ private:
         return true;
     }
 
-    bool ReadLinks(const Value& links, DialogueEntry& entry, const Location& where) {
-        entry.links.reserve(links.size());
+    bool ReadLinks(const Value& links, std::vector<DialogueLink>& into, const Location& where) {
         for (std::size_t i = 0; i < links.size(); ++i) {
             const Value link = links[i];
             const Value to = link.IsObject() ? link.Find("to") : link;
@@ -477,7 +492,7 @@ private:
                 }
                 read.condition = std::move(*compiled);
             }
-            entry.links.push_back(std::move(read));
+            into.push_back(std::move(read));
         }
         return true;
     }
@@ -600,7 +615,8 @@ void DialogueDatabaseLoader::Resolve() {
         if (knownActor(conversant, conversation, where, "conversant")) {
             entry.conversantId = conversant;
         }
-        for (DialogueLink& link : entry.links) {
+        for (DialogueLink& link :
+             std::span(conversation.links).subspan(pending.linksBegin, pending.linksCount)) {
             link.destination = conversation.FindEntry(link.destinationId);
             if (link.destination == nullptr) {
                 report(conversation, where,

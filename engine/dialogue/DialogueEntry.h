@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ struct DialogueEntry {
     // The label of the entry as a response button, when it differs from its text.
     LocalizedText menuText;
     std::vector<Field> fields;
-    std::vector<DialogueLink> links;
+    // Its part of the conversation's `links`.
+    std::span<const DialogueLink> links;
     DialogueScript script;
     std::vector<SceneEvent> events;
     // The response menu's fixed button this response goes to, when authored.
