@@ -65,12 +65,16 @@ struct ScreenMap {
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + t.x, c * p.x + d * p.y + t.y}; }
     // Whether a screen point falls on a rectangle of the local plane.
     bool Covers(const Rect& local, Vector2 point) const {
-        if (b == 0 && c == 0 && a > 0 && d > 0) {  // unturned, unmirrored: no division needed
-            return point.x >= t.x + a * local.xMin() && point.x <= t.x + a * local.xMax() &&
-                   point.y >= t.y + d * local.yMin() && point.y <= t.y + d * local.yMax();
-        }
+        if (Upright()) return CoversUpright(local, point);
         Vector2 inside;
         return Inverse(point, inside) && local.Contains(inside);
+    }
+    // Unturned and unmirrored: a point is tested without a division.
+    bool Upright() const { return b == 0 && c == 0 && a > 0 && d > 0; }
+    // Covers, for an upright map.
+    bool CoversUpright(const Rect& local, Vector2 point) const {
+        return point.x >= t.x + a * local.xMin() && point.x <= t.x + a * local.xMax() &&
+               point.y >= t.y + d * local.yMin() && point.y <= t.y + d * local.yMax();
     }
     // The local point under a screen point; false when the plane is seen edge-on.
     bool Inverse(Vector2 screen, Vector2& local) const {

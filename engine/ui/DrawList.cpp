@@ -1,6 +1,8 @@
 #include "engine/ui/DrawList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -24,10 +26,23 @@ Rect Bounds(const ScreenMap& map, const Rect& local) {
                         {std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})});
 }
 
-// Placed by its position alone: no rotation, no scale.
+// Where a placement puts a point of its own space on the screen: the screen rows of Apply.
+Vector2 ScreenPoint(const Affine& world, const Vector3& p) {
+    const auto& m = world.m;
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + world.t.x,
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + world.t.y};
+}
+
+// Placed by its position alone: no rotation, no scale. Asked of every element a touch passes,
+// so read from the bits: a float equals 0 when all its bits but the sign are clear (NaN never
+// does), and 1 only as one bit pattern.
 bool OnlyMoved(const Transform& t) {
+    constexpr auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    constexpr std::uint32_t one = bits(1.0f);
     const Quaternion& q = t.localRotation;
-    return q.x == 0 && q.y == 0 && q.z == 0 && t.localScale == Vector3::One();
+    const Vector3& s = t.localScale;
+    return ((bits(q.x) | bits(q.y) | bits(q.z)) << 1 |
+            (bits(s.x) ^ one) | (bits(s.y) ^ one) | (bits(s.z) ^ one)) == 0;
 }
 
 std::size_t Depth(const GameObject* object) {
@@ -105,11 +120,27 @@ ScreenMap DrawList::LeafScreen(const RectTransform& node, const Affine& parentWo
     if (!OnlyMoved(node)) return ScreenMap(Placed(node, parentWorld));
     // The parent's map moved to the node's pivot: only the screen rows of the translation.
     ScreenMap screen(parentWorld);
-    const Vector3& p = node.localPosition;
-    const auto& m = parentWorld.m;
-    screen.t = {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + parentWorld.t.x,
-                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + parentWorld.t.y};
+    screen.t = ScreenPoint(parentWorld, node.localPosition);
     return screen;
+}
+
+bool DrawList::LeafCovers(const RectTransform& leaf, const Affine& parentWorld, Vector2 point) {
+    return LeafScreen(leaf, parentWorld).Covers(leaf.rect_, point);
+}
+
+inline Graphic* DrawList::HitLeaf(const RectTransform& leaf, const Leaves& leaves) {
+    Graphic* graphic = leaf.parts_.graphic;
+    if (graphic == nullptr) return nullptr;
+    bool covered = false;
+    if (leaves.upright && OnlyMoved(leaf)) {
+        // The parent's upright map moved to the leaf's pivot, as LeafScreen would make it.
+        ScreenMap screen = leaves.screen;
+        screen.t = ScreenPoint(leaves.world, leaf.localPosition);
+        covered = screen.CoversUpright(leaf.rect_, leaves.point);
+    } else {
+        covered = LeafCovers(leaf, leaves.world, leaves.point);
+    }
+    return covered && graphic->raycastTarget && graphic->isActiveAndEnabled() ? graphic : nullptr;
 }
 
 void DrawList::Enter(const RectTransform& node, State& state) {
@@ -181,6 +212,11 @@ Graphic* DrawList::HitOwn(const RectTransform& node, const ScreenMap& screen, bo
 Graphic* DrawList::HitIn(const RectTransform& node, const State& state, Vector2 point) {
     // Nothing below a group that lets touches by, or outside a clip, can be hit.
     if (!state.blocks || (state.clipped && !state.clip.Contains(point))) return nullptr;
+    const ScreenMap screen(state.world);
+    const Leaves leaves{state.world, screen, screen.Upright(), point};
+    // Held apart from the state, which the calls below could change as far as the compiler
+    // knows, so the leaves' loop keeps it at hand.
+    const bool raycaster = state.raycaster;
     const auto& children = node.gameObject().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const RectTransform* rect = InLayer(**it);
@@ -189,8 +225,9 @@ Graphic* DrawList::HitIn(const RectTransform& node, const State& state, Vector2 
         Graphic* hit = nullptr;
         if ((*it)->children().empty() && parts.group == nullptr && parts.canvas == nullptr &&
             parts.mask == nullptr) {
-            // A leaf that changes nothing of the state: only its own graphic, tested in place.
-            hit = HitOwn(*rect, LeafScreen(*rect, state.world), state.raycaster, point);
+            // A leaf that changes nothing of the state: only its own graphic, tested in place,
+            // and only under a touch receiver.
+            if (raycaster) hit = HitLeaf(*rect, leaves);
         } else {
             State inner = state;
             Enter(*rect, inner);
@@ -198,7 +235,7 @@ Graphic* DrawList::HitIn(const RectTransform& node, const State& state, Vector2 
         }
         if (hit != nullptr) return hit;
     }
-    return HitOwn(node, ScreenMap(state.world), state.raycaster, point);
+    return HitOwn(node, screen, state.raycaster, point);
 }
 
 void DrawList::SortLayers(const std::vector<Canvas*>& canvases) {

@@ -83,7 +83,18 @@ private:
     static void Enter(const RectTransform& node, State& state);
     static void ApplyParts(const RectTransform& node, State& state);
     void Visit(RectTransform& node, const State& state);
+    // What the leaves of one node share for a hit test: the node's placement, worked out once.
+    struct Leaves {
+        const Affine& world;
+        const ScreenMap& screen;
+        bool upright;
+        Vector2 point;
+    };
     static Graphic* HitIn(const RectTransform& node, const State& state, Vector2 point);
+    // A leaf's own graphic, if it takes the touch at the point.
+    static Graphic* HitLeaf(const RectTransform& leaf, const Leaves& leaves);
+    // The leaf's rectangle under the point, for any placement.
+    static bool LeafCovers(const RectTransform& leaf, const Affine& parentWorld, Vector2 point);
     // The node's own graphic, if it takes the touch at that point.
     static Graphic* HitOwn(const RectTransform& node, const ScreenMap& screen, bool raycaster,
                            Vector2 point);

@@ -321,6 +321,9 @@ TEST_F(TouchRoutingTest, WalkingHitTestAgreesWithTheDrawnList) {
     liftCanvas->overrideSorting = true;
     liftCanvas->sortingOrder = 5;
     lifted->AddComponent<engine::GraphicRaycaster>();
+    // Leaves turned or stretched on an unturned canvas: their own placement decides.
+    MakeImage("Tipped", back, {400, -650}, {500, 80})->transform().SetLocalEulerAngles({0, 0, 90});
+    MakeImage("Stretched", back, {-350, 700}, {100, 100})->transform().localScale = {3, 1, 1};
     GameObject* front = MakeCanvas("Front", 2);
     MakeImage("Cover", front, {-250, -250}, {300, 300});
     MakeImage("Glass", front, {0, 300}, {600, 200})->raycastTarget = false;
@@ -342,8 +345,8 @@ TEST_F(TouchRoutingTest, WalkingHitTestAgreesWithTheDrawnList) {
         }
     }
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"Clipped", "Cover", "InTurned", "Lifted", "Turned",
-                                              "UnderPassing"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Clipped", "Cover", "InTurned", "Lifted", "Stretched",
+                                              "Tipped", "Turned", "UnderPassing"}));
 }
 
 }  // namespace
