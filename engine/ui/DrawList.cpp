@@ -41,8 +41,8 @@ bool OnlyMoved(const Transform& t) {
     constexpr std::uint32_t one = bits(1.0f);
     const Quaternion& q = t.localRotation;
     const Vector3& s = t.localScale;
-    return ((bits(q.x) | bits(q.y) | bits(q.z)) << 1 |
-            (bits(s.x) ^ one) | (bits(s.y) ^ one) | (bits(s.z) ^ one)) == 0;
+    return (((bits(q.x) | bits(q.y) | bits(q.z)) << 1) | (bits(s.x) ^ one) | (bits(s.y) ^ one) |
+            (bits(s.z) ^ one)) == 0;
 }
 
 std::size_t Depth(const GameObject* object) {
@@ -219,19 +219,26 @@ Graphic* DrawList::HitIn(const RectTransform& node, const State& state, Vector2 
     const bool raycaster = state.raycaster;
     const auto& children = node.gameObject().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        const RectTransform* rect = InLayer(**it);
-        if (rect == nullptr) continue;
-        const RectTransform::Parts& parts = rect->parts_;
+        // Asked of every element a touch passes: the flags are combined without a branch each.
+        const GameObject& child = **it;
+        const Transform& transform = child.transform();
+        const bool active = child.activeSelf();
+        const bool interface = transform.IsRect();
+        if (!(active & interface)) continue;
+        const auto& rect = static_cast<const RectTransform&>(transform);
+        const RectTransform::Parts& parts = rect.parts_;
+        const bool childless = child.children().empty();
         Graphic* hit = nullptr;
-        if ((*it)->children().empty() && parts.group == nullptr && parts.canvas == nullptr &&
-            parts.mask == nullptr) {
+        if (childless & (parts.group == nullptr) & (parts.canvas == nullptr) &
+            (parts.mask == nullptr)) {
             // A leaf that changes nothing of the state: only its own graphic, tested in place,
             // and only under a touch receiver.
-            if (raycaster) hit = HitLeaf(*rect, leaves);
+            if (raycaster) hit = HitLeaf(rect, leaves);
         } else {
+            if (InLayer(child) == nullptr) continue;
             State inner = state;
-            Enter(*rect, inner);
-            hit = HitIn(*rect, inner, point);
+            Enter(rect, inner);
+            hit = HitIn(rect, inner, point);
         }
         if (hit != nullptr) return hit;
     }

@@ -195,20 +195,21 @@ private:
     void UpdateLayout();
     void UpdateChildren(bool parentRectChanged);
 
+    // The rectangle of the last layout pass, and the marks of what changed since. It and the
+    // parts come first, next to Transform's placement: a touch reads these of every element.
+    Rect rect_;
+    Parts parts_;
+    bool layoutDirty_ = true;
+    bool childDirty_ = false;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     Vector2 pivot_{0.5f, 0.5f};
-    Parts parts_;
     CachedComponent<Canvas> canvasHere_;
     Vector2 layoutReference_;
     // Compared by identity only, never followed.
     const Transform* layoutParent_ = nullptr;
     bool laidOut_ = false;
-    // The rectangle of the last layout pass, and the marks of what changed since.
-    Rect rect_;
-    bool layoutDirty_ = true;
-    bool childDirty_ = false;
 };
 
 }  // namespace engine
