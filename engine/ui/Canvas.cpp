@@ -25,10 +25,18 @@ Canvas* Canvas::rootCanvas() const {
     return top->CanvasHere();
 }
 
+const Device& Canvas::TheDevice() const {
+    if (device_ == nullptr) device_ = &Engine::Current().DeviceInfo();
+    return *device_;
+}
+
+Vector2 Canvas::ScreenSize(int width, int height) {
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
 Vector2 Canvas::ScreenSize() const {
-    const Device& device = Engine::Current().DeviceInfo();
-    return {static_cast<float>(std::max(device.screenWidth, 1)),
-            static_cast<float>(std::max(device.screenHeight, 1))};
+    const Device& device = TheDevice();
+    return ScreenSize(device.screenWidth, device.screenHeight);
 }
 
 const CanvasScaler* Canvas::Scaler() const {
@@ -40,7 +48,9 @@ const CanvasScaler* Canvas::Scaler() const {
 
 Canvas::ScaleInputs Canvas::CurrentScaleInputs() const {
     ScaleInputs inputs;
-    inputs.screen = ScreenSize();
+    const Device& device = TheDevice();
+    inputs.screenWidth = device.screenWidth;
+    inputs.screenHeight = device.screenHeight;
     const CanvasScaler* scaler = Scaler();
     if (scaler == nullptr || !scaler->enabled()) return inputs;
     inputs.scaler = scaler;
@@ -51,11 +61,29 @@ Canvas::ScaleInputs Canvas::CurrentScaleInputs() const {
     return inputs;
 }
 
+bool Canvas::InputsAre(const ScaleInputs& kept) const {
+    const Device& device = TheDevice();
+    if (device.screenWidth != kept.screenWidth || device.screenHeight != kept.screenHeight)
+        return false;
+    const CanvasScaler* scaler = Scaler();
+    if (scaler == nullptr || !scaler->enabled()) {
+        ScaleInputs unscaled;
+        unscaled.screenWidth = kept.screenWidth;
+        unscaled.screenHeight = kept.screenHeight;
+        return kept == unscaled;
+    }
+    return kept.scaler == scaler && kept.mode == scaler->uiScaleMode &&
+           kept.referenceResolution == scaler->referenceResolution &&
+           kept.matchWidthOrHeight == scaler->matchWidthOrHeight &&
+           kept.scaleFactor == scaler->scaleFactor;
+}
+
 float Canvas::RootScaleFactor() const {
-    const ScaleInputs inputs = CurrentScaleInputs();
-    if (!(inputs == factorInputs_)) {
-        factorInputs_ = inputs;
-        factor_ = inputs.scaler != nullptr ? inputs.scaler->ScaleFactorFor(inputs.screen) : 1;
+    if (!InputsAre(factorInputs_)) {
+        factorInputs_ = CurrentScaleInputs();
+        const CanvasScaler* scaler = factorInputs_.scaler;
+        const Vector2 screen = ScreenSize(factorInputs_.screenWidth, factorInputs_.screenHeight);
+        factor_ = scaler != nullptr ? scaler->ScaleFactorFor(screen) : 1;
     }
     return factor_;
 }
@@ -88,7 +116,8 @@ Affine Canvas::ScreenPlacement() const {
 void Canvas::Drive() {
     RectTransform* rect = rectTransform();
     if (rect == nullptr) return;
-    const float factor = scaleFactor();
+    // Driven only as the root canvas of its own rectangle.
+    const float factor = RootScaleFactor();
     const Vector2 screen = ScreenSize();
     // Set in place: the layout pass that drives the root works out its rectangle anyway.
     rect->pivot_ = {0.5f, 0.5f};
@@ -110,7 +139,11 @@ void Canvas::Drive() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : EventSystem::Current().canvases()) {
+    UpdateRoots(EventSystem::Current().canvases());
+}
+
+void Canvas::UpdateRoots(const std::vector<Canvas*>& canvases) {
+    for (Canvas* canvas : canvases) {
         if (canvas->isRootCanvas()) canvas->rectTransform()->UpdateLayout();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 class RectTransform;
+struct Device;
 
 // A drawing layer of the interface, on an interface object. A root canvas (at the top of an
 // interface tree) covers the screen (see RectTransform for the interface space). Canvases draw
@@ -45,11 +48,14 @@ protected:
 
 private:
     friend class DrawList;
+    friend class EventSystem;
     friend class RectTransform;
 
     // What a root canvas's scale follows; the factor is worked out again only when it changes.
     struct ScaleInputs {
-        Vector2 screen{-1, -1};
+        // The device's screen as it reports it: ScreenSize() is worked out from these.
+        int screenWidth = -1;
+        int screenHeight = -1;
         const CanvasScaler* scaler = nullptr;
         CanvasScaler::ScaleMode mode = CanvasScaler::ScaleMode::ConstantPixelSize;
         Vector2 referenceResolution;
@@ -58,13 +64,19 @@ private:
         friend bool operator==(const ScaleInputs&, const ScaleInputs&) = default;
     };
 
+    // The device of the engine the canvas was made in, found on first use.
+    const Device& TheDevice() const;
+    static Vector2 ScreenSize(int width, int height);
     Vector2 ScreenSize() const;
     // The first CanvasScaler on this object, or null.
     const CanvasScaler* Scaler() const;
     ScaleInputs CurrentScaleInputs() const;
+    // Whether CurrentScaleInputs() would equal `kept`, read in place: the layout asks this of a
+    // root canvas on every read and pass, and it nearly always holds.
+    bool InputsAre(const ScaleInputs& kept) const;
     float RootScaleFactor() const;
     // Whether the screen and the scaler are as at the last layout pass of this root canvas.
-    bool ScaleCurrent() const { return CurrentScaleInputs() == laidOutInputs_; }
+    bool ScaleCurrent() const { return InputsAre(laidOutInputs_); }
     void MarkLaidOut() { laidOutInputs_ = CurrentScaleInputs(); }
     // The root canvas's size in canvas units.
     Vector2 CanvasSize() const;
@@ -72,12 +84,15 @@ private:
     Affine ScreenPlacement() const;
     // Makes a root canvas's transform cover the screen.
     void Drive();
+    // The layout pass over the root canvases among these.
+    static void UpdateRoots(const std::vector<Canvas*>& canvases);
 
     // The scaler Scaler() last found: components join an object only at the end of its list,
     // so while this one lives it is still the first.
     mutable Handle<CanvasScaler> scaler_;
     // A rectangle keeps the canvas it found on its object until a canvas is made or destroyed.
     InstanceGeneration<Canvas> generation_;
+    mutable const Device* device_ = nullptr;
     mutable ScaleInputs factorInputs_;
     mutable float factor_ = 1;
     ScaleInputs laidOutInputs_;

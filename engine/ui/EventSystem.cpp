@@ -28,7 +28,7 @@ void EventSystem::RemoveCanvas(Canvas& canvas) {
 void EventSystem::Tick(FramePhase phase) {
     if (phase == FramePhase::Late) {
         // The frame's changes are in: leave the interface laid out for the next one.
-        Canvas::ForceUpdateCanvases();
+        Canvas::UpdateRoots(canvases_);
         return;
     }
     if (phase != FramePhase::Input) return;
