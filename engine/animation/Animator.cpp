@@ -288,26 +288,23 @@ void Animator::Tick(const FrameClock& clock) {
                                   : clock.DeltaTime();
     const double delta = clockDelta * std::max(0.0f, speed);
     if (delta <= 0) return;
-    const Handle<Animator> self(this);
-    const std::uint64_t generation = generation_;
+    // Only event handlers can change the animator, and Advance checks it after each of them.
     for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
-        TickLayer(layer, delta);
-        const Animator* alive = self.Get();
-        if (alive == nullptr || !alive->isActiveAndEnabled() || alive->generation_ != generation) {
-            return;
-        }
+        if (TickLayer(layer, delta) == Outcome::AnimatorChanged) return;
     }
 }
 
-bool Animator::TickLayer(std::size_t layer, double delta) {
-    if (layers_[layer].current.state < 0) return true;
-    if (!Advance(layer, layers_[layer].current, delta)) return false;
+Animator::Outcome Animator::TickLayer(std::size_t layer, double delta) {
+    if (layers_[layer].current.state < 0) return Outcome::Done;
+    if (const Outcome o = Advance(layer, layers_[layer].current, delta); o != Outcome::Done) {
+        return o;
+    }
     LayerRuntime& runtime = layers_[layer];
     if (!runtime.next) {
         TakeTransitions(layer);
-        return true;
+        return Outcome::Done;
     }
-    if (!Advance(layer, *runtime.next, delta)) return false;
+    if (const Outcome o = Advance(layer, *runtime.next, delta); o != Outcome::Done) return o;
     LayerRuntime& blending = layers_[layer];
     blending.fadeElapsed += delta;
     if (blending.fadeElapsed + kEpsilon >= blending.fadeDuration) {
@@ -315,16 +312,14 @@ bool Animator::TickLayer(std::size_t layer, double delta) {
         blending.next.reset();
         ++blending.serial;
     }
-    return true;
+    return Outcome::Done;
 }
 
-bool Animator::Advance(std::size_t layer, Playback& playback, double delta) {
-    // Held for the whole dispatch: a handler may swap the controller.
-    const std::shared_ptr<const AnimatorController> controller = controller_;
+Animator::Outcome Animator::Advance(std::size_t layer, Playback& playback, double delta) {
     const AnimatorState& state = StateOf(layer, playback);
     const double from = playback.seconds;
     const double to = from + delta * state.speed;
-    if (to <= from) return true;
+    if (to <= from) return Outcome::Done;
     const bool entered = playback.entered;
     playback.previous = from;
     playback.seconds = to;
@@ -351,7 +346,9 @@ bool Animator::Advance(std::size_t layer, Playback& playback, double delta) {
         for (double at : hits)
             due.push_back(Due{at, nullptr, event.handler, event.owner, event.bound});
     }
-    if (due.empty()) return true;
+    if (due.empty()) return Outcome::Done;
+    // Held for the whole dispatch: a handler may swap the controller.
+    const std::shared_ptr<const AnimatorController> controller = controller_;
     std::stable_sort(due.begin(), due.end(),
                      [](const Due& a, const Due& b) { return a.at < b.at; });
 
@@ -365,12 +362,12 @@ bool Animator::Advance(std::size_t layer, Playback& playback, double delta) {
             event.handler();
         }
         const Animator* alive = self.Get();
-        if (alive == nullptr || !alive->isActiveAndEnabled() || alive->generation_ != generation ||
-            alive->layers_[layer].serial != serial) {
-            return false;
+        if (alive == nullptr || !alive->isActiveAndEnabled() || alive->generation_ != generation) {
+            return Outcome::AnimatorChanged;
         }
+        if (alive->layers_[layer].serial != serial) return Outcome::LayerChanged;
     }
-    return true;
+    return Outcome::Done;
 }
 
 void Animator::DispatchAuthored(const AnimationEvent& event, const AnimatorState& state) {

@@ -122,10 +122,13 @@ private:
         bool bound;
     };
 
+    // How a layer's advance ended: as planned, or cut short by an event handler that changed
+    // the layer's state, or the animator itself (destroyed, disabled, rewound).
+    enum class Outcome { Done, LayerChanged, AnimatorChanged };
+
     void Tick(const FrameClock& clock);
-    // False when a handler changed the layer, the animator or its object.
-    bool TickLayer(std::size_t layer, double delta);
-    bool Advance(std::size_t layer, Playback& playback, double delta);
+    Outcome TickLayer(std::size_t layer, double delta);
+    Outcome Advance(std::size_t layer, Playback& playback, double delta);
     void TakeTransitions(std::size_t layer);
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state,

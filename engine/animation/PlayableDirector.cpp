@@ -163,22 +163,27 @@ void PlayableDirector::Tick(const FrameClock& clock) {
                              ? clock.UnscaledDeltaTime()
                              : clock.DeltaTime();
     if (delta <= 0) return;
-    // Held for the whole dispatch: a handler may swap the timeline.
-    const std::shared_ptr<const TimelineAsset> asset = asset_;
-    const double end = asset->duration();
+    const double end = asset_->duration();
     if (wrapMode == DirectorWrapMode::Hold && time_ + kEpsilon >= end) return;
     time_ = std::min(time_ + delta, end);
 
-    const Handle<PlayableDirector> self(this);
-    const std::uint64_t serial = serial_;
-    const auto& markers = asset->markers();
-    while (nextMarker_ < markers.size() && markers[nextMarker_].time <= time_ + kEpsilon) {
-        Dispatch(markers[nextMarker_++]);
-        const PlayableDirector* alive = self.Get();
-        if (alive == nullptr || alive->serial_ != serial || alive->state_ != PlayState::Playing ||
-            !alive->isActiveAndEnabled()) {
-            return;
-        }
+    const auto& markers = asset_->markers();
+    const auto markerDue = [&] {
+        return nextMarker_ < markers.size() && markers[nextMarker_].time <= time_ + kEpsilon;
+    };
+    if (markerDue()) {
+        // Held for the whole dispatch: a handler may swap the timeline.
+        const std::shared_ptr<const TimelineAsset> asset = asset_;
+        const Handle<PlayableDirector> self(this);
+        const std::uint64_t serial = serial_;
+        do {
+            Dispatch(markers[nextMarker_++]);
+            const PlayableDirector* alive = self.Get();
+            if (alive == nullptr || alive->serial_ != serial ||
+                alive->state_ != PlayState::Playing || !alive->isActiveAndEnabled()) {
+                return;
+            }
+        } while (markerDue());
     }
     if (time_ + kEpsilon < end || wrapMode == DirectorWrapMode::Hold) return;
     state_ = PlayState::Stopped;

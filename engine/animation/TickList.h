@@ -17,10 +17,15 @@ public:
     template <class Visit>
     void ForEach(Visit&& visit) {
         const std::size_t count = items_.size();
+        bool gone = false;
         for (std::size_t i = 0; i < count; ++i) {
-            if (T* item = items_[i].Get()) visit(*item);
+            if (T* item = items_[i].Get())
+                visit(*item);
+            else
+                gone = true;
         }
-        std::erase_if(items_, [](const Handle<T>& handle) { return !handle; });
+        // One destroyed during the pass goes at the next.
+        if (gone) std::erase_if(items_, [](const Handle<T>& handle) { return !handle; });
     }
 
     template <class Predicate>
