@@ -10,7 +10,6 @@ struct TableState {
     std::vector<LocalizationTable::Language> languages;
     std::map<std::string, std::map<std::string, std::string>, std::less<>> terms;
     std::string current;
-    int revision = 0;
 };
 
 TableState& State() {
@@ -47,7 +46,6 @@ TableState ReadTable(const AssetNode& root) {
 // A table that could not be read leaves the one in use.
 bool Install(std::optional<TableState> loaded) {
     if (!loaded) return false;
-    loaded->revision = State().revision + 1;
     State() = std::move(*loaded);
     return true;
 }
@@ -56,14 +54,15 @@ bool Install(std::optional<TableState> loaded) {
 
 void LocalizationTable::ResetStatics() {
     State() = TableState{};
+    revision_ = 0;
 }
 
 bool LocalizationTable::Load(const std::filesystem::path& file) {
-    return Install(JsonAsset::LoadFile(file, kWhat, ReadTable));
+    return Install(JsonAsset::LoadFile(file, kWhat, ReadTable)) && Changed();
 }
 
 bool LocalizationTable::LoadText(std::string_view json, std::string_view origin) {
-    return Install(JsonAsset::LoadText(json, origin, kWhat, ReadTable));
+    return Install(JsonAsset::LoadText(json, origin, kWhat, ReadTable)) && Changed();
 }
 
 std::optional<std::string> LocalizationTable::FindLanguage(std::string_view name) {
@@ -85,11 +84,7 @@ void LocalizationTable::SetCurrentLanguage(std::string_view name) {
     auto found = FindLanguage(name);
     if (!found || *found == State().current) return;
     State().current = *found;
-    ++State().revision;
-}
-
-int LocalizationTable::Revision() {
-    return State().revision;
+    Changed();
 }
 
 std::string LocalizationTable::Localize(std::string_view term) {

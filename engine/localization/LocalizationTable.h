@@ -43,8 +43,18 @@ public:
     // name for every text that names her).
     static std::string Localize(std::string_view term);
     // Changes whenever the table or its current language does, so a label knows to redraw.
-    static int Revision();
+    // Inline: every localised label compares it once a frame.
+    static int Revision() { return revision_; }
     static const std::vector<Language>& Languages();
+
+private:
+    // Counts a change of the table or its language; true, to end a successful load with.
+    static bool Changed() {
+        ++revision_;
+        return true;
+    }
+
+    static inline int revision_ = 0;
 };
 
 }  // namespace engine
