@@ -47,15 +47,27 @@ void ReplyScheduler::Queue(const Object& owner, Latency latency, bool needsNetwo
     } else {
         entry.time = clock.UnscaledTime() + latency.Amount();
     }
-    scheduler->entries_.push_back(std::move(entry));
+    scheduler->Add(std::move(entry));
 }
 
 void ReplyScheduler::LaterThisFrame(const Object& owner, std::function<void()> work) {
     ReplyScheduler* scheduler = Running();
     if (scheduler == nullptr) return;
-    scheduler->entries_.push_back(Entry{owner.Life(), FramePhase::Late, true, false,
-                                        Engine::Current().Clock().FrameCount(), 0,
-                                        std::move(work)});
+    scheduler->Add(Entry{owner.Life(), FramePhase::Late, true, false,
+                         Engine::Current().Clock().FrameCount(), 0, std::move(work)});
+}
+
+void ReplyScheduler::Add(Entry entry) {
+    Note(entry);
+    entries_.push_back(std::move(entry));
+}
+
+void ReplyScheduler::Note(const Entry& entry) {
+    Soonest& soonest = soonest_[static_cast<std::size_t>(entry.phase)];
+    if (entry.byFrame)
+        soonest.frame = std::min(soonest.frame, entry.frame);
+    else
+        soonest.time = std::min(soonest.time, entry.time);
 }
 
 bool ReplyScheduler::Due(const Entry& entry) const {
@@ -67,6 +79,12 @@ bool ReplyScheduler::Due(const Entry& entry) const {
 
 void ReplyScheduler::Tick(FramePhase phase) {
     if (phase == FramePhase::FixedStep || entries_.empty()) return;
+    const Soonest& soonest = soonest_[static_cast<std::size_t>(phase)];
+    const FrameClock& clock = Engine::Current().Clock();
+    if (clock.FrameCount() < soonest.frame &&
+        clock.UnscaledTime() + kTimeTolerance < soonest.time) {
+        return;
+    }
     const auto isDue = [&](const Entry& entry) { return entry.phase == phase && Due(entry); };
     if (std::none_of(entries_.begin(), entries_.end(), isDue)) return;
     // Take the due entries out first: a reply may send more, which wait for a later tick.
@@ -81,6 +99,8 @@ void ReplyScheduler::Tick(FramePhase phase) {
         }
     }
     entries_.erase(kept, entries_.end());
+    soonest_ = {};
+    for (const Entry& entry : entries_) Note(entry);
     for (Entry& entry : due) {
         auto owner = entry.owner.lock();
         if (owner && owner->alive) entry.work();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,12 +46,22 @@ private:
         std::function<void()> work;
     };
 
+    // The earliest frame and time any entry of a phase falls due at, so a tick with nothing
+    // due looks at no entry.
+    struct Soonest {
+        std::int64_t frame = std::numeric_limits<std::int64_t>::max();
+        double time = std::numeric_limits<double>::infinity();
+    };
+
     static ReplyScheduler* Running();
+    void Add(Entry entry);
+    void Note(const Entry& entry);
     static void Queue(const Object& owner, Latency latency, bool needsNetwork,
                       std::function<void()> reply);
     bool Due(const Entry& entry) const;
 
     std::vector<Entry> entries_;
+    std::array<Soonest, 4> soonest_;  // by FramePhase
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdk/ReplyScheduler.h"
 #include "engine/sdk/Sdks.h"
 #include "support/TestEngine.h"
 
@@ -35,6 +39,34 @@ TEST_F(SdkSchedulingTest, AnswersArriveOnTheScriptedFrameAndKeepTheEngineBusyUnt
     EXPECT_TRUE(engine->IdleFor(1.0));
     engine.Step(60);
     EXPECT_EQ(completions, 1);
+}
+
+// A tick with nothing due skips the queue by its earliest due time, so an answer sent after a
+// later one, or from inside another answer, must still arrive on its own frame.
+TEST_F(SdkSchedulingTest, AnswersArriveOnTheirFramesWhateverOrderTheyWereSentIn) {
+    using engine::ReplyScheduler;
+    engine::GameObject* owner = engine::GameObject::Create("Owner");
+    const std::int64_t start = engine->Clock().FrameCount();
+    std::vector<std::pair<std::string, std::int64_t>> arrived;
+    auto arrive = [&](std::string what) {
+        return [&arrived, &engine = engine, what] {
+            arrived.emplace_back(what, engine->Clock().FrameCount());
+        };
+    };
+    ReplyScheduler::Send(*owner, Latency::Frames(6), arrive("six frames"));
+    ReplyScheduler::Send(*owner, Latency::Frames(2), [&, owner] {
+        arrive("two frames")();
+        ReplyScheduler::Send(*owner, Latency::Frames(1), arrive("one more, sent on arrival"));
+    });
+    ReplyScheduler::Send(*owner, Latency::Seconds(3.0 / 60), arrive("three frames' time"));
+    ReplyScheduler::LaterThisFrame(*owner, arrive("late in the frame"));
+    engine.Step(8);
+    const std::vector<std::pair<std::string, std::int64_t>> expected = {
+        {"late in the frame", start + 1},  {"two frames", start + 2},
+        {"three frames' time", start + 3}, {"one more, sent on arrival", start + 3},
+        {"six frames", start + 6},
+    };
+    EXPECT_EQ(arrived, expected);
 }
 
 TEST(SdkScriptingTest, ScriptedOutcomesFailLateOrNever) {
