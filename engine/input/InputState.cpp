@@ -34,13 +34,15 @@ void InputState::PointerUp(Vector2 position, int fingerId) {
 }
 
 void InputState::BeginFrame() {
-    keysDown_.clear();
-    keysUsed_.clear();
+    // Most frames have no input: clearing an empty set still walks into the tree.
+    if (!keysDown_.empty()) keysDown_.clear();
+    if (!keysUsed_.empty()) keysUsed_.clear();
     pointerDown_ = false;
     pointerUp_ = false;
     pointerDelta_ = {};
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
+    if (queue_.empty()) return;
 
     // A down and an up queued together land in separate frames, as a real tap would.
     std::vector<Event> later;
