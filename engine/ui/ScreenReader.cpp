@@ -1,6 +1,7 @@
 #include "engine/ui/ScreenReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <unordered_map>
 
@@ -18,16 +19,51 @@
 
 namespace engine {
 
+namespace {
+
+// How many earlier siblings share the object's name: its place among them in a path.
+int EarlierNamesakes(const GameObject& node) {
+    const auto& siblings =
+        node.parent() != nullptr ? node.parent()->children() : node.scene()->rootObjects();
+    int earlier = 0;
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == &node) break;
+        if (sibling->name == node.name) ++earlier;
+    }
+    return earlier;
+}
+
+// Whether PathOf(object) is `path`, matched from the leaf up without spelling the path out: a
+// tap names one control, and the others mostly differ in their own name already.
+bool PathIs(const GameObject& object, std::string_view path) {
+    for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
+        if (!path.ends_with(']') && !path.ends_with(node->name)) return false;
+        if (const int earlier = EarlierNamesakes(*node); earlier > 0) {
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, earlier).ptr;
+            const std::string_view index(digits, static_cast<std::size_t>(end - digits));
+            if (!path.ends_with(']')) return false;
+            path.remove_suffix(1);
+            if (!path.ends_with(index)) return false;
+            path.remove_suffix(index.size());
+            if (!path.ends_with('[')) return false;
+            path.remove_suffix(1);
+        }
+        if (!path.ends_with(node->name)) return false;
+        path.remove_suffix(node->name.size());
+        if (node->parent() == nullptr) return path.empty();
+        if (!path.ends_with('/')) return false;
+        path.remove_suffix(1);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string ScreenReader::PathOf(const GameObject& object) {
     std::vector<std::string> parts;
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
-        const auto& siblings =
-            node->parent() != nullptr ? node->parent()->children() : node->scene()->rootObjects();
-        int earlier = 0;
-        for (const auto& sibling : siblings) {
-            if (sibling.get() == node) break;
-            if (sibling->name == node->name) ++earlier;
-        }
+        const int earlier = EarlierNamesakes(*node);
         parts.push_back(node->name);
         if (earlier > 0) parts.back().append("[").append(std::to_string(earlier)).append("]");
     }
@@ -69,31 +105,45 @@ std::string Shown(const Text* text) {
     return text != nullptr ? text->displayedText() : std::string();
 }
 
+ScreenItem::Kind KindOf(Selectable& control) {
+    if (dynamic_cast<Slider*>(&control) != nullptr) return ScreenItem::Kind::Slider;
+    if (dynamic_cast<Scrollbar*>(&control) != nullptr) return ScreenItem::Kind::Scrollbar;
+    if (dynamic_cast<Dropdown*>(&control) != nullptr) return ScreenItem::Kind::Dropdown;
+    return ScreenItem::Kind::Button;
+}
+
+bool Pressable(ScreenItem::Kind kind) {
+    return kind == ScreenItem::Kind::Button || kind == ScreenItem::Kind::Dropdown;
+}
+
+// What a control of that kind shows as its label.
+std::string LabelOf(Selectable& control, ScreenItem::Kind kind) {
+    if (kind == ScreenItem::Kind::Dropdown) {
+        const Text* caption = static_cast<Dropdown&>(control).captionText.Get();
+        return Shown(caption != nullptr ? caption
+                                        : control.gameObject().GetComponentInChildren<Text>());
+    }
+    if (kind != ScreenItem::Kind::Button) return {};
+    std::string label = Shown(control.gameObject().GetComponentInChildren<Text>());
+    const auto* image = control.GetComponent<Image>();
+    if (label.empty() && image != nullptr && image->sprite != nullptr) label = image->sprite->name;
+    return label;
+}
+
 // What a control is and shows; where it is and whether a touch there reaches it is Placed.
-ScreenItem ControlItem(Selectable& control) {
+ScreenItem ControlItem(Selectable& control, ScreenItem::Kind kind) {
     ScreenItem item;
     item.path = ScreenReader::PathOf(control.gameObject());
     item.interactable = control.IsInteractable();
     item.selected = control.highlighted;
-    if (auto* slider = dynamic_cast<Slider*>(&control)) {
-        item.kind = ScreenItem::Kind::Slider;
-        item.value = slider->value;
-    } else if (auto* bar = dynamic_cast<Scrollbar*>(&control)) {
-        item.kind = ScreenItem::Kind::Scrollbar;
-        item.value = bar->value();
-    } else if (auto* dropdown = dynamic_cast<Dropdown*>(&control)) {
-        item.kind = ScreenItem::Kind::Dropdown;
-        item.value = static_cast<float>(dropdown->value());
-        const Text* caption = dropdown->captionText.Get();
-        item.label = Shown(
-            caption != nullptr ? caption : control.gameObject().GetComponentInChildren<Text>());
-    } else {
-        item.kind = ScreenItem::Kind::Button;
-        item.label = Shown(control.gameObject().GetComponentInChildren<Text>());
-        const auto* image = control.GetComponent<Image>();
-        if (item.label.empty() && image != nullptr && image->sprite != nullptr) {
-            item.label = image->sprite->name;
-        }
+    item.kind = kind;
+    item.label = LabelOf(control, kind);
+    if (kind == ScreenItem::Kind::Slider) {
+        item.value = static_cast<Slider&>(control).value;
+    } else if (kind == ScreenItem::Kind::Scrollbar) {
+        item.value = static_cast<Scrollbar&>(control).value();
+    } else if (kind == ScreenItem::Kind::Dropdown) {
+        item.value = static_cast<float>(static_cast<Dropdown&>(control).value());
     }
     return item;
 }
@@ -180,7 +230,7 @@ std::vector<ScreenItem> ScreenReader::Read() {
         if (control != nullptr) {
             auto [entry, fresh] = controls.try_emplace(control, items.size());
             if (fresh) {
-                items.push_back(ControlItem(*control));
+                items.push_back(ControlItem(*control, KindOf(*control)));
                 Place(items.back(), *control, list);
             }
             ScreenItem& item = items[entry->second];
@@ -262,38 +312,44 @@ ScreenReader::PressResult ScreenReader::Press(std::string_view pathOrLabel) {
     // the controls named are placed and tested for what covers them.
     DrawList list;
     list.Build(EventSystem::Current().canvases());
-    const std::vector<Selectable*> controls = SeenControls(list);
-    std::vector<ScreenItem> items;
-    items.reserve(controls.size());
-    for (Selectable* control : controls) items.push_back(ControlItem(*control));
-    auto find = [&](auto field) {
-        std::vector<ScreenItem*> found;
-        for (ScreenItem& item : items) {
-            const bool pressKind =
-                item.kind == ScreenItem::Kind::Button || item.kind == ScreenItem::Kind::Dropdown;
-            if (pressKind && field(item) == pathOrLabel) found.push_back(&item);
-        }
-        return found;
+    struct Control {
+        Selectable* control;
+        ScreenItem::Kind kind;
     };
-    std::vector<ScreenItem*> matches = find([](const ScreenItem& i) { return i.path; });
-    if (matches.empty()) matches = find([](const ScreenItem& i) { return i.label; });
+    std::vector<Control> buttons;
+    for (Selectable* control : SeenControls(list)) {
+        const ScreenItem::Kind kind = KindOf(*control);
+        if (Pressable(kind)) buttons.push_back({control, kind});
+    }
+    std::vector<Control> named;
+    for (const Control& c : buttons) {
+        if (PathIs(c.control->gameObject(), pathOrLabel)) named.push_back(c);
+    }
+    if (named.empty()) {
+        for (const Control& c : buttons) {
+            if (LabelOf(*c.control, c.kind) == pathOrLabel) named.push_back(c);
+        }
+    }
     const std::string key = Quoted(std::string(pathOrLabel));
-    if (matches.empty()) {
+    if (named.empty()) {
         const std::string place = HiddenPlace(pathOrLabel);
         if (place.empty()) return {false, "no button " + key + " is on the screen"};
         return {false, "no button " + key + " is on the screen: it is in " + place +
                            ", which is hidden; open that first"};
     }
-    for (ScreenItem* item : matches) {
-        Place(*item, *controls[static_cast<std::size_t>(item - items.data())], list);
+    std::vector<ScreenItem> matches;
+    matches.reserve(named.size());
+    for (const Control& c : named) {
+        matches.push_back(ControlItem(*c.control, c.kind));
+        Place(matches.back(), *c.control, list);
     }
 
     std::vector<const ScreenItem*> pressable;
-    for (const ScreenItem* item : matches) {
-        if (item->pressable()) pressable.push_back(item);
+    for (const ScreenItem& item : matches) {
+        if (item.pressable()) pressable.push_back(&item);
     }
     if (pressable.empty()) {
-        const ScreenItem& first = *matches.front();
+        const ScreenItem& first = matches.front();
         if (!first.interactable) return {false, key + " (" + first.path + ") is not interactable"};
         if (first.coveredBy.empty()) return {false, key + " (" + first.path + ") takes no touches"};
         return {false, key + " (" + first.path + ") is covered by " + first.coveredBy};
