@@ -4,7 +4,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +29,59 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
     return info;
 }
+
+// The local placements of an object and its ancestors, all that its world position and rotation
+// are worked out from: while they are unchanged to the bit, so is its pose, and a step need not
+// work the pose out again through the hierarchy.
+class PlacementChain {
+public:
+    // Whether the object and its ancestors stand as when Keep last saw them.
+    bool Unchanged(const GameObject& object) const {
+        std::size_t level = 0;
+        for (const GameObject* at = &object; at != nullptr; at = at->parent(), ++level) {
+            if (level == depth_ || !links_[level].Same(at->transform())) return false;
+        }
+        return level == depth_;
+    }
+    // Saves the chain; one too deep to keep is never unchanged.
+    void Keep(const GameObject& object) {
+        depth_ = 0;
+        for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+            if (depth_ == kDepth) {
+                depth_ = 0;
+                return;
+            }
+            links_[depth_++].Take(at->transform());
+        }
+    }
+    void Forget() { depth_ = 0; }
+
+private:
+    static constexpr std::size_t kDepth = 4;
+    struct Link {
+        const Transform* transform = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+
+        // Bits rather than values: an equal value of other bits (-0) counts as a change, and
+        // the pose is then worked out and compared as before.
+        bool Same(const Transform& t) const {
+            return transform == &t &&
+                   std::memcmp(&position, &t.localPosition, sizeof position) == 0 &&
+                   std::memcmp(&rotation, &t.localRotation, sizeof rotation) == 0 &&
+                   std::memcmp(&scale, &t.localScale, sizeof scale) == 0;
+        }
+        void Take(const Transform& t) {
+            transform = &t;
+            position = t.localPosition;
+            rotation = t.localRotation;
+            scale = t.localScale;
+        }
+    };
+    std::array<Link, kDepth> links_;
+    std::size_t depth_ = 0;  // 0: nothing kept
+};
 
 }  // namespace
 
@@ -63,6 +118,8 @@ struct PhysicsBody {
     Quaternion rotation;
     Vector3 center;
     bool trigger = false;
+    // Kept while the object's pose is known to equal `position` and `rotation`.
+    PlacementChain placement;
 };
 
 namespace {
@@ -108,6 +165,21 @@ Vector3 ShapeOrigin(const Transform& t, Vector3 center) {
 
 btTransform Pose(Vector3 position, Quaternion rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+// The static colliders of a world stand where the broadphase settled them, none moved, added or
+// removed since, with no pair to look at: a step of them would change nothing that a later
+// step, a contact or a ray could see.
+bool AtRest(const btDbvtBroadphase& broadphase) {
+    return broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].empty() &&
+           broadphase.m_fixedleft == 0 && broadphase.m_newpairs == 1 && !broadphase.m_needcleanup &&
+           broadphase.m_paircache->getNumOverlappingPairs() == 0;
+}
+
+bool SamePose(Vector3 position, Quaternion rotation, const PhysicsBody& body) {
+    return position == body.position && rotation.x == body.rotation.x &&
+           rotation.y == body.rotation.y && rotation.z == body.rotation.z &&
+           rotation.w == body.rotation.w;
 }
 
 void SetTriggerFlag(btCollisionObject& object, bool trigger) {
@@ -261,15 +333,21 @@ void PhysicsWorld::Sync(PhysicsBody& body) {
         body.trigger = collider.isTrigger;
         SetTriggerFlag(*body.object, body.trigger);
     }
+    if (body.placement.Unchanged(collider.gameObject()) && collider.center == body.center) return;
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
-    const bool moved = !(position == body.position) || rotation.x != body.rotation.x ||
-                       rotation.y != body.rotation.y || rotation.z != body.rotation.z ||
-                       rotation.w != body.rotation.w || !(collider.center == body.center);
+    const bool moved = !SamePose(position, rotation, body) || !(collider.center == body.center);
+    if (moved) {
+        body.position = position;
+        body.rotation = rotation;
+        body.center = collider.center;
+    }
+    // A pose that is not equal to itself (NaN) goes to Bullet again at every step.
+    if (SamePose(position, rotation, body))
+        body.placement.Keep(collider.gameObject());
+    else
+        body.placement.Forget();
     if (!moved) return;
-    body.position = position;
-    body.rotation = rotation;
-    body.center = collider.center;
     const btTransform pose = Pose(ShapeOrigin(t, body.center), rotation);
     body.object->setWorldTransform(pose);
     if (auto* rigid = btRigidBody::upcast(body.object.get())) {
@@ -297,6 +375,7 @@ void PhysicsWorld::WriteBack(PhysicsBody& body) {
                   rotation * Vector3::Scale(body.center, t.lossyScale()));
     body.position = t.position();
     body.rotation = t.rotation();
+    body.placement.Forget();
 }
 
 Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) const {
@@ -321,8 +400,12 @@ void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, Vector3 velocity) {
 
 void PhysicsWorld::Step() {
     SyncTransforms();
+    bool dynamics = false;
+    bool kinematics = false;
     for (auto& body : bodies_) {
+        kinematics = kinematics || (body->rigidbody != nullptr && !body->dynamic);
         if (!body->dynamic) continue;
+        dynamics = true;
         Rigidbody& rigidbody = *body->rigidbody;
         auto* rigid = btRigidBody::upcast(body->object.get());
         rigid->setGravity(rigidbody.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
@@ -336,7 +419,11 @@ void PhysicsWorld::Step() {
             rigidbody.pendingVelocityChange_ = {};
         }
     }
-    world_->world.stepSimulation(static_cast<btScalar>(FrameClock::kFixedStep), 0);
+    const auto step = static_cast<btScalar>(FrameClock::kFixedStep);
+    if (dynamics)
+        world_->world.stepSimulation(step, 0);
+    else if (kinematics || !AtRest(world_->broadphase))  // kinematic bodies take velocities
+        StepWithoutDynamics(step);
     for (auto& body : bodies_) {
         if (!body->dynamic) continue;
         WriteBack(*body);
@@ -344,6 +431,23 @@ void PhysicsWorld::Step() {
             FromBullet(btRigidBody::upcast(body->object.get())->getLinearVelocity());
     }
     CollectContacts();
+}
+
+// Without a dynamic body, Bullet's step does no more than this: the islands, the solver and the
+// integration have no body to act on. Kinematic bodies still take their velocities, and the
+// broadphase and the contacts advance exactly as in a full step.
+void PhysicsWorld::StepWithoutDynamics(float step) {
+    for (auto& body : bodies_) {
+        auto* rigid = btRigidBody::upcast(body->object.get());
+        if (rigid != nullptr && rigid->getActivationState() != ISLAND_SLEEPING &&
+            rigid->isKinematicObject())
+            rigid->saveKinematicState(step);
+    }
+    btDispatcherInfo& info = world_->world.getDispatchInfo();
+    info.m_timeStep = step;
+    info.m_stepCount = 0;
+    info.m_debugDraw = world_->world.getDebugDrawer();
+    world_->world.performDiscreteCollisionDetection();
 }
 
 void PhysicsWorld::CollectContacts() {

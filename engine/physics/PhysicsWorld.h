@@ -19,7 +19,8 @@ struct BulletWorld;
 // Each fixed step (FixedStep phase, after the FixedUpdate callbacks):
 //   1. every collider takes its object's pose, trigger flag and centre, and every body its
 //      gravity and the forces added since the last step;
-//   2. the world advances one fixed step;
+//   2. the world advances one fixed step (without a dynamic body, only Bullet's contact search
+//      runs, and not even that in a world of static colliders at rest: nothing would change);
 //   3. dynamic bodies write their new poses back to their objects;
 //   4. contacts that began or ended in this step are reported to the ContactListeners on the
 //      colliders' objects, in a fixed order (colliders by the order they were enabled).
@@ -60,6 +61,7 @@ private:
     };
 
     void Step();
+    void StepWithoutDynamics(float step);
     void SyncOnce();
     void Sync(PhysicsBody& body);
     void WriteBack(PhysicsBody& body);

@@ -96,6 +96,39 @@ TEST_F(RaycastTest, FollowsMovedDisabledAndGlobalTriggerSettings) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {0, 0, -1}}, hit)) << "nothing behind the origin";
 }
 
+// A world of static colliders that stood still for a second (its steps change nothing then),
+// after which a collider moves only through an ancestor.
+TEST(PhysicsQuietWorldTest, SeesAColliderMovedThroughItsAncestorsAfterAQuietSpell) {
+    testing_support::TestEngine engine;
+    GameObject* grandparent = GameObject::Create("Grandparent");
+    GameObject* parent = GameObject::Create("Parent", &grandparent->transform());
+    auto* box = Place<engine::BoxCollider>("Box", {0, 0, 5}, 0);
+    box->transform().SetParent(&parent->transform());
+    Place<engine::SphereCollider>("Far", {0, 0, 20}, 0);
+    engine.RunFor(1.0);
+    const engine::Ray ray{{0, 0, 0}, {0, 0, 1}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    parent->transform().localPosition = {0, 0, 2};
+    engine.Step();
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f) << "the parent's move";
+
+    engine.RunFor(1.0);
+    grandparent->transform().localScale = {1, 1, 2};
+    engine.Step();
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 13.5f, 1e-3f) << "the grandparent's scale: 2 x 7, less half the box";
+
+    box->gameObject().SetActive(false);
+    engine.RunFor(1.0);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "Far") << "a removed collider leaves a quiet world";
+}
+
 class ContactLog : public engine::Component, public engine::ContactListener {
 public:
     std::vector<std::string> events;
@@ -134,6 +167,46 @@ TEST(PhysicsContactTest, AMovingColliderReportsTriggerEnterAndExitAtTheFixedStep
     EXPECT_EQ(log->events, (std::vector<std::string>{"trigger enter Tag 1 at 0.26",
                                                      "trigger exit Tag 1 at 0.58"}));
     EXPECT_EQ(doorLog->events.size(), 2u) << "both sides hear of the contact";
+}
+
+// The world first holds only static colliders, whose steps change nothing; then a kinematic body
+// arrives, carried by its parent, and later a dynamic one.
+TEST(PhysicsContactTest, BodiesArrivingInAQuietWorldReportTheirContactsAtTheirFixedSteps) {
+    testing_support::TestEngine engine;
+    auto* door = Place<engine::BoxCollider>("Door", {1, 0, 0}, 0, true);
+    door->gameObject().tag = "Door";
+    auto* floor = Place<engine::BoxCollider>("Floor", {0, -20, 0}, 0);
+    floor->size = {10, 1, 10};
+    floor->SetEnabled(false);
+    floor->SetEnabled(true);
+    floor->gameObject().tag = "Floor";
+    engine.RunFor(1.0);
+
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->transform().SetPosition({-1, 0, 0});
+    ContactLog* log = nullptr;
+    {
+        const engine::Engine::BuildScope build(*engine);
+        GameObject* mover = GameObject::Create("Mover", &carrier->transform());
+        mover->AddComponent<engine::SphereCollider>()->radius = 0.25f;
+        mover->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        log = mover->AddComponent<ContactLog>();
+    }
+    // As the moving collider of the test above, a second later.
+    for (int frame = 0; frame < 60; ++frame) {
+        carrier->transform().SetPosition({-1 + 5.0f * frame / 60.0f, 0, 0});
+        engine.Step();
+    }
+    EXPECT_EQ(log->events, (std::vector<std::string>{"trigger enter Door at 1.26",
+                                                     "trigger exit Door at 1.58"}));
+
+    auto* ball = Place<engine::SphereCollider>("Ball", {-3, 0, 0}, 0);
+    ball->gameObject().AddComponent<engine::Rigidbody>();
+    auto* ballLog = ball->gameObject().AddComponent<ContactLog>();
+    engine.RunFor(3.0);
+    ASSERT_FALSE(ballLog->events.empty());
+    EXPECT_EQ(ballLog->events.front().substr(0, 21), "collision enter Floor");
+    EXPECT_NEAR(ball->transform().position().y, -19, 0.1f);
 }
 
 TEST(PhysicsContactTest, ABodyFallsUnderGravityTakesForcesAndLandsOnASolidCollider) {
