@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/world/Lens.h"
@@ -38,6 +39,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Lets a brain keep its camera's lookup.
+    InstanceGeneration<Camera> generation_;
 };
 
 }  // namespace engine

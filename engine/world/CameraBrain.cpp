@@ -27,9 +27,8 @@ float CameraBlend::Weight(float elapsed) const {
     return static_cast<float>(t);
 }
 
-void CameraBrain::Drive(double deltaTime, double unscaledDeltaTime) {
-    Camera* camera = GetComponent<Camera>();
-    VirtualCamera* live = CameraRegistry::Current().HighestPriority();
+void CameraBrain::Drive(VirtualCamera* live, double deltaTime, double unscaledDeltaTime) {
+    Camera* camera = camera_.Get(gameObject());
     if (camera == nullptr || live == nullptr) {
         active_ = live;
         blending_ = false;

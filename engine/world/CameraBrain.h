@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
@@ -35,14 +36,16 @@ public:
     VirtualCamera* activeVirtualCamera() const { return active_.Get(); }
     bool isBlending() const { return blending_; }
 
-    // Runs in the Late phase, from CameraRegistry.
-    void Drive(double deltaTime, double unscaledDeltaTime);
+    // Runs in the Late phase, from CameraRegistry, with the live virtual camera of the highest
+    // priority (null when none is enabled).
+    void Drive(VirtualCamera* live, double deltaTime, double unscaledDeltaTime);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    CachedComponent<Camera> camera_;
     Handle<VirtualCamera> active_;
     Vector3 fromPosition_;
     Quaternion fromRotation_;

@@ -44,8 +44,11 @@ VirtualCamera* CameraRegistry::HighestPriority() const {
 
 void CameraRegistry::Tick(FramePhase phase) {
     if (phase != FramePhase::Late) return;
+    if (brains_.empty()) return;
     const FrameClock& clock = Engine::Current().Clock();
-    for (CameraBrain* brain : brains_) brain->Drive(clock.DeltaTime(), clock.UnscaledDeltaTime());
+    VirtualCamera* live = HighestPriority();
+    for (CameraBrain* brain : brains_)
+        brain->Drive(live, clock.DeltaTime(), clock.UnscaledDeltaTime());
 }
 
 bool CameraRegistry::HasWorkWithin(double) const {
