@@ -328,12 +328,12 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 
 void PhysicsWorld::Sync(PhysicsBody& body) {
     const Collider& collider = *body.collider;
-    const Transform& t = collider.transform();
     if (collider.isTrigger != body.trigger) {
         body.trigger = collider.isTrigger;
         SetTriggerFlag(*body.object, body.trigger);
     }
     if (body.placement.Unchanged(collider.gameObject()) && collider.center == body.center) return;
+    const Transform& t = collider.transform();
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     const bool moved = !SamePose(position, rotation, body) || !(collider.center == body.center);
@@ -451,9 +451,11 @@ void PhysicsWorld::StepWithoutDynamics(float step) {
 }
 
 void PhysicsWorld::CollectContacts() {
+    btCollisionDispatcher& dispatcher = world_->dispatcher;
+    // No contact then and none now: nothing began or ended.
+    if (contacts_.empty() && dispatcher.getNumManifolds() == 0) return;
     previous_.swap(contacts_);
     contacts_.clear();
-    btCollisionDispatcher& dispatcher = world_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         bool touching = false;
