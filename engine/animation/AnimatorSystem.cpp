@@ -8,7 +8,10 @@ namespace engine {
 void AnimatorSystem::Tick(FramePhase phase) {
     if (phase != FramePhase::Animation) return;
     const FrameClock& clock = Engine::Current().Clock();
-    animators_.ForEach([&clock](Animator& animator) { animator.Tick(clock); });
+    // Most animators wait on inactive objects: that is seen here, without a call.
+    animators_.ForEach([&clock](Animator& animator) {
+        if (animator.isActiveAndEnabled()) animator.Tick(clock);
+    });
 }
 
 bool AnimatorSystem::HasWorkWithin(double seconds) const {
