@@ -82,8 +82,8 @@ float Canvas::RootScaleFactor() const {
     if (!InputsAre(factorInputs_)) {
         factorInputs_ = CurrentScaleInputs();
         const CanvasScaler* scaler = factorInputs_.scaler;
-        const Vector2 screen = ScreenSize(factorInputs_.screenWidth, factorInputs_.screenHeight);
-        factor_ = scaler != nullptr ? scaler->ScaleFactorFor(screen) : 1;
+        factorScreen_ = ScreenSize(factorInputs_.screenWidth, factorInputs_.screenHeight);
+        factor_ = scaler != nullptr ? scaler->ScaleFactorFor(factorScreen_) : 1;
     }
     return factor_;
 }
@@ -118,7 +118,7 @@ void Canvas::Drive() {
     if (rect == nullptr) return;
     // Driven only as the root canvas of its own rectangle.
     const float factor = RootScaleFactor();
-    const Vector2 screen = ScreenSize();
+    const Vector2 screen = factorScreen_;
     // Set in place: the layout pass that drives the root works out its rectangle anyway.
     rect->pivot_ = {0.5f, 0.5f};
     rect->sizeDelta_ = {screen.x / factor, screen.y / factor};

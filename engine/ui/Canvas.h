@@ -95,6 +95,8 @@ private:
     mutable const Device* device_ = nullptr;
     mutable ScaleInputs factorInputs_;
     mutable float factor_ = 1;
+    // ScreenSize() as the factor was worked out for.
+    mutable Vector2 factorScreen_;
     ScaleInputs laidOutInputs_;
 };
 
