@@ -40,8 +40,8 @@ void ReplyScheduler::Queue(const Object& owner, Latency latency, bool needsNetwo
     ReplyScheduler* scheduler = Running();
     if (scheduler == nullptr) return;
     const FrameClock& clock = Engine::Current().Clock();
-    Entry entry{owner.Life(),    FramePhase::Animation, latency.InFrames(), needsNetwork, 0, 0,
-                std::move(reply)};
+    Entry entry{&owner, FramePhase::Animation, latency.InFrames(), needsNetwork, 0,
+                0,      std::move(reply)};
     if (entry.byFrame) {
         entry.frame = clock.FrameCount() + static_cast<std::int64_t>(latency.Amount());
     } else {
@@ -53,7 +53,7 @@ void ReplyScheduler::Queue(const Object& owner, Latency latency, bool needsNetwo
 void ReplyScheduler::LaterThisFrame(const Object& owner, std::function<void()> work) {
     ReplyScheduler* scheduler = Running();
     if (scheduler == nullptr) return;
-    scheduler->Add(Entry{owner.Life(), FramePhase::Late, true, false,
+    scheduler->Add(Entry{&owner, FramePhase::Late, true, false,
                          Engine::Current().Clock().FrameCount(), 0, std::move(work)});
 }
 
@@ -102,8 +102,7 @@ void ReplyScheduler::Tick(FramePhase phase) {
     soonest_ = {};
     for (const Entry& entry : entries_) Note(entry);
     for (Entry& entry : due) {
-        auto owner = entry.owner.lock();
-        if (owner && owner->alive) entry.work();
+        if (entry.owner) entry.work();
     }
 }
 
@@ -111,8 +110,7 @@ bool ReplyScheduler::HasWorkWithin(double seconds) const {
     const FrameClock& clock = Engine::Current().Clock();
     const bool online = Online();
     for (const Entry& entry : entries_) {
-        auto owner = entry.owner.lock();
-        if (!owner || !owner->alive || (entry.needsNetwork && !online)) continue;
+        if (!entry.owner || (entry.needsNetwork && !online)) continue;
         const double wait = entry.byFrame ? static_cast<double>(entry.frame - clock.FrameCount()) *
                                                 Engine::kFrameTime
                                           : entry.time - clock.UnscaledTime();

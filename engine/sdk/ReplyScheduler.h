@@ -37,7 +37,7 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<ObjectLife> owner;
+        Handle<const Object> owner;
         FramePhase phase;
         bool byFrame;
         bool needsNetwork;
