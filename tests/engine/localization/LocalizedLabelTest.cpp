@@ -44,6 +44,20 @@ TEST_F(LocalizedLabelTest, ShowsTheTermWithNamesInTheCurrentLanguageAndFollowsIt
     EXPECT_EQ(hello->text, "สวัสดี ลิเร");
 }
 
+// A label compares the table's revision once a frame: a table loaded again, long after the
+// label was shown, still reaches it on the next frame.
+TEST_F(LocalizedLabelTest, ATableLoadedAgainLongAfterwardsIsShownOnTheNextFrame) {
+    engine::Text* counter = Label("Counter");
+    engine.Step(600);
+    EXPECT_EQ(counter->text, "Gems");
+    ASSERT_TRUE(LocalizationTable::LoadText(
+        R"({"languages": [{"name": "English"}], "terms": {"Counter": {"English": "Jewels"}}})",
+        "again"));
+    EXPECT_EQ(counter->text, "Gems");
+    engine.Step();
+    EXPECT_EQ(counter->text, "Jewels");
+}
+
 TEST_F(LocalizedLabelTest, ALabelTheGameWritesIsLeftToTheGame) {
     engine::Text* counter = Label("Counter");
     engine.Step();

@@ -111,6 +111,32 @@ TEST_F(ScreenReaderTest, RefusesButtonsThatATouchWouldNotReach) {
     EXPECT_TRUE(ScreenReader::Press("Overlay/LevelPanel/Ok[1]").pressed);
 }
 
+// A path is matched from the button up, name by name: only the whole path, with its indexes as
+// Read spells them, names a button.
+TEST_F(ScreenReaderTest, OnlyAWholePathNamesAButton) {
+    MakeButton("Ok", engine->FindGameObject("LevelPanel"), {-300, -400}, {100, 100}, "OK");
+    MakeButton("Ok", engine->FindGameObject("LevelPanel"), {300, -400}, {100, 100}, "OK");
+    for (const char* key :
+         {"LevelPanel/ContinueButton", "Overlay/LevelPanel/ContinueButto",
+          "verlay/LevelPanel/ContinueButton", "X/Overlay/LevelPanel/ContinueButton",
+          "Overlay//LevelPanel/ContinueButton", "Overlay/LevelPanel/ContinueButton[0]",
+          "Overlay/LevelPanel/Ok[2]", "Overlay/LevelPanel/Ok[01]", "Overlay/LevelPanel[0]/Ok",
+          "ContinueButton"}) {
+        SCOPED_TRACE(key);
+        const auto result = ScreenReader::Press(key);
+        EXPECT_FALSE(result.pressed);
+        EXPECT_EQ(result.error, "no button \"" + std::string(key) + "\" is on the screen");
+    }
+    // The first "Ok" sits left of the centre, the second right.
+    for (const auto& [key, x] : {std::pair{"Overlay/LevelPanel/Ok", 240.0f},
+                                 std::pair{"Overlay/LevelPanel/Ok[1]", 840.0f}}) {
+        ASSERT_TRUE(ScreenReader::Press(key).pressed) << key;
+        engine.Step(2);
+        EXPECT_FLOAT_EQ(engine->Input().PointerPosition().x, x) << key;
+    }
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Ok"}));
+}
+
 TEST_F(ScreenReaderTest, ButtonUnderAnInvisibleBlockerIsCoveredAndNotPressed) {
     AddBlocker();
     const auto items = ScreenReader::Read();
