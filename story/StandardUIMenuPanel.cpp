@@ -28,9 +28,9 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-const std::vector<engine::Field>& FieldsOf(const engine::Response& response) {
-    static const std::vector<engine::Field> none;
-    return response.destinationEntry != nullptr ? response.destinationEntry->fields : none;
+std::span<const engine::Field> FieldsOf(const engine::Response& response) {
+    if (response.destinationEntry == nullptr) return {};
+    return response.destinationEntry->fields;
 }
 
 }  // namespace
@@ -86,11 +86,11 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>
         AddInstantiatedButton(*object);
         SetResponseButton(*button, response, target, buttonNumber++);
         if (kind != Gem) continue;
-        const std::string& value = kindField->value;
+        const std::string_view value = kindField->value;
         const std::optional<int> price = ParseInt(value);
         if (!price) {
-            engine::Debug::LogWarning("Gem choice \"" + response.text + "\": price \"" + value +
-                                      "\" is not a whole number; it costs 0");
+            engine::Debug::LogWarning("Gem choice \"" + response.text + "\": price \"" +
+                                      std::string(value) + "\" is not a whole number; it costs 0");
         }
         if (auto* gem = engine::ComponentAs<StandardUIResponseButton_Gem>(*button)) {
             gem->SetGemCount(price.value_or(0));
@@ -171,7 +171,7 @@ const ButtonColor* StandardUIMenuPanel::ColorFor(const engine::Response& respons
             return at(*index);
         }
         engine::Debug::LogWarning("Choice \"" + response.text + "\": \"ButtonColor\" \"" +
-                                  field->value + "\" is not an entry of the " +
+                                  std::string(field->value) + "\" is not an entry of the " +
                                   std::to_string(colors.size()) +
                                   " colours; it takes the colour of its kind");
     }

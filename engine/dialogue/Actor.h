@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +11,16 @@ namespace engine {
 // scenes and scripts name the actor by it; its translations are the displayed names.
 struct Actor {
     struct LocalizedField {
-        std::string title;
+        std::string_view title;
         LocalizedText value;
     };
+
+    Actor() = default;
+    // Its texts view `translations`: a copy would view the original's.
+    Actor(const Actor&) = delete;
+    Actor& operator=(const Actor&) = delete;
+    Actor(Actor&&) = default;
+    Actor& operator=(Actor&&) = default;
 
     static constexpr std::string_view kNameField = "Name";
 
@@ -22,8 +28,10 @@ struct Actor {
     LocalizedText name;
     bool isPlayer = false;
     std::vector<LocalizedField> fields;
+    // The translations of its name and fields, one block.
+    std::vector<Translation> translations;
 
-    const std::string& Key() const { return name.Default(); }
+    std::string_view Key() const { return name.Default(); }
 
     // The localised field `title`; "Name" is the actor's name. Null when there is none.
     const LocalizedText* FindField(std::string_view title) const {

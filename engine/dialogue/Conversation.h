@@ -14,7 +14,7 @@ namespace engine {
 // starts.
 struct Conversation {
     Conversation() = default;
-    // Entries view the conversation's `links`: a copy would view the original's.
+    // Entries view the conversation's blocks: a copy would view the original's.
     Conversation(const Conversation&) = delete;
     Conversation& operator=(const Conversation&) = delete;
     Conversation(Conversation&&) = default;
@@ -28,6 +28,9 @@ struct Conversation {
     std::vector<DialogueEntry> entries;
     // The links of all its entries, entry after entry: one block instead of one an entry.
     std::vector<DialogueLink> links;
+    // Likewise the translations of their texts and menu texts, and their fields.
+    std::vector<Translation> translations;
+    std::vector<Field> fields;
     // The file it was loaded from, for messages about it.
     std::string origin;
     // Entry ids with their index in `entries`, sorted by id: authored ids mostly rise, so

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,7 +15,9 @@ namespace engine {
 
 // The authored conversation content: actors, conversations and the starting values of the
 // variables. Built only by DialogueDatabaseLoader, which checks every reference; entries point
-// at each other, so a database is not copied (it is shared, read-only, by shared_ptr).
+// at each other, so a database is not copied (it is shared, read-only, by shared_ptr). Its
+// texts, translations and field values are views of the texts of the files it was read from,
+// which it keeps.
 class DialogueDatabase {
 public:
     DialogueDatabase() = default;
@@ -43,6 +46,7 @@ private:
     std::map<std::string, std::size_t, std::less<>> actorsByKey_;
     std::unordered_map<int, std::size_t> conversationsById_;
     std::map<std::string, std::size_t, std::less<>> conversationsByTitle_;
+    std::vector<std::shared_ptr<const std::string>> sources_;
 };
 
 }  // namespace engine

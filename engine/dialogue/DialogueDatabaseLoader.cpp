@@ -14,6 +14,21 @@
 
 namespace engine {
 
+namespace {
+
+// A text read into a block that may still move: its default and where its translations are.
+struct PendingText {
+    std::string_view defaultText;
+    std::size_t begin = 0;
+    std::size_t count = 0;
+
+    LocalizedText In(const std::vector<Translation>& block) const {
+        return LocalizedText(defaultText, std::span(block).subspan(begin, count));
+    }
+};
+
+}  // namespace
+
 // What an entry left to defaults that depend on other files (its actor may be defined anywhere).
 struct DialogueDatabaseLoader::Pending {
     struct Entry {
@@ -22,6 +37,12 @@ struct DialogueDatabaseLoader::Pending {
         // Its links in the conversation's `links`.
         std::size_t linksBegin = 0;
         std::size_t linksCount = 0;
+        // Its texts with their translations in the conversation's `translations`, its fields
+        // in its `fields`.
+        PendingText text;
+        PendingText menuText;
+        std::size_t fieldsBegin = 0;
+        std::size_t fieldsCount = 0;
         std::optional<int> actor;
         std::optional<int> conversant;
         std::optional<bool> player;
@@ -113,6 +134,27 @@ enum EntryMember : std::size_t {
 constexpr std::array<std::string_view, kEntryMemberCount> kEntryKeys = {
     "id",     "actor", "conversant", "player", "text",          "menuText",
     "fields", "links", "events",     "script", "buttonPosition"};
+
+// Conditions or scripts compiled once for each distinct text of a file (content repeats them;
+// the compiled code is shared), each with the error of its compilation when it failed.
+template <class Code>
+class CompiledTexts {
+public:
+    struct Compiled {
+        std::optional<Code> code;
+        std::string error;
+    };
+
+    // `source` must stay while the cache is used (a view of the file's text).
+    const Compiled& Get(std::string_view source) {
+        auto [at, added] = bySource_.try_emplace(source);
+        if (added) at->second.code = Code::Compile(source, at->second.error);
+        return at->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, Compiled> bySource_;
+};
 
 const char* KindName(JsonDocument::Kind kind) {
     switch (kind) {
@@ -212,12 +254,13 @@ private:
         return IntMember(object, "id", where);
     }
 
-    // The text of member `key`, found as `value`.
-    bool ReadText(const Value& value, std::string_view key, LocalizedText& text,
-                  const Location& where) {
+    // The text of member `key`, found as `value`, its translations appended to `block`.
+    bool ReadText(const Value& value, std::string_view key, PendingText& text,
+                  std::vector<Translation>& block, const Location& where) {
+        text.begin = block.size();
         if (!value.Exists() || value.IsNull()) return true;
         if (value.IsString()) {
-            text.SetDefault(std::string(value.Text()));
+            text.defaultText = value.Text();
             return true;
         }
         if (!value.IsObject()) {
@@ -233,12 +276,29 @@ private:
                 return false;
             }
             if (language == "default") {
-                text.SetDefault(std::string(translation.Text()));
+                text.defaultText = translation.Text();
             } else {
-                text.Set(language, std::string(translation.Text()));
+                SetTranslation(block, text.begin, language, translation.Text());
             }
         }
+        text.count = block.size() - text.begin;
         return true;
+    }
+
+    // A repeated language keeps its last text; an empty text leaves the language out.
+    static void SetTranslation(std::vector<Translation>& block, std::size_t begin,
+                               std::string_view language, std::string_view text) {
+        const auto first = block.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto same = std::find_if(first, block.end(), [&](const Translation& translation) {
+            return translation.language == language;
+        });
+        if (same == block.end()) {
+            if (!text.empty()) block.push_back({language, text});
+        } else if (text.empty()) {
+            block.erase(same);
+        } else {
+            same->text = text;
+        }
     }
 
     void ReadVariables(const Value& variables) {
@@ -277,8 +337,9 @@ private:
         Actor actor;
         actor.id = *id;
         const Location where("actor " + std::to_string(actor.id));
-        bool ok = ReadText(json.Find("name"), "name", actor.name, where);
-        if (ok && actor.Key().empty()) {
+        PendingText name;
+        bool ok = ReadText(json.Find("name"), "name", name, actor.translations, where);
+        if (ok && name.defaultText.empty()) {
             Error(where, "has no \"name\"");
             ok = false;
         }
@@ -286,6 +347,7 @@ private:
             player.Exists()) {
             actor.isPlayer = player.AsBool();
         }
+        std::vector<PendingText> fieldValues;
         if (Value fields = Member(json, "fields", JsonDocument::Kind::Array, where);
             fields.Exists()) {
             for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -297,13 +359,20 @@ private:
                     continue;
                 }
                 Actor::LocalizedField read;
-                read.title = std::string(title.Text());
+                read.title = title.Text();
                 const Location fieldWhere(where.label + ", field " + Quoted(read.title));
-                ok = ReadText(field.Find("value"), "value", read.value, fieldWhere) && ok;
-                actor.fields.push_back(std::move(read));
+                ok = ReadText(field.Find("value"), "value", fieldValues.emplace_back(),
+                              actor.translations, fieldWhere) &&
+                     ok;
+                actor.fields.push_back(read);
             }
         }
         if (!ok) return;
+        // The translations are all read, so they stay where they are now.
+        actor.name = name.In(actor.translations);
+        for (std::size_t i = 0; i < fieldValues.size(); ++i) {
+            actor.fields[i].value = fieldValues[i].In(actor.translations);
+        }
         auto [first, added] = pending_.actorOrigins.emplace(actor.id, origin_);
         if (!added) {
             Error(where, "duplicate actor id (first in " + first->second + ")");
@@ -363,10 +432,15 @@ private:
             ok = ReadEntry(entries[i], i, conversation, conversationIndex, pendingEntries) && ok;
         }
         if (!ok) return;
-        // The links are all read, so they stay where they are now.
+        // The blocks are all read, so they stay where they are now.
         for (const Pending::Entry& pending : pendingEntries) {
-            conversation.entries[pending.entry].links =
+            DialogueEntry& entry = conversation.entries[pending.entry];
+            entry.links =
                 std::span(conversation.links).subspan(pending.linksBegin, pending.linksCount);
+            entry.text = pending.text.In(conversation.translations);
+            entry.menuText = pending.menuText.In(conversation.translations);
+            entry.fields =
+                std::span(conversation.fields).subspan(pending.fieldsBegin, pending.fieldsCount);
         }
         database_.conversationsById_.emplace(conversation.id, conversationIndex);
         database_.conversationsByTitle_.emplace(conversation.title, conversationIndex);
@@ -406,29 +480,35 @@ private:
         const auto intMember = [&](EntryMember which) {
             return CheckedInt(members[which], kEntryKeys[which], where);
         };
-        Pending::Entry pending{conversationIndex,
-                               position,
-                               conversation.links.size(),
-                               0,
-                               intMember(kEntryActor),
-                               intMember(kEntryConversant),
-                               std::nullopt};
+        Pending::Entry pending;
+        pending.conversation = conversationIndex;
+        pending.entry = position;
+        pending.linksBegin = conversation.links.size();
+        pending.actor = intMember(kEntryActor);
+        pending.conversant = intMember(kEntryConversant);
         if (Value player = member(kEntryPlayer, JsonDocument::Kind::Bool); player.Exists()) {
             pending.player = player.AsBool();
         }
-        bool ok = ReadText(members[kEntryText], "text", entry.text, where);
-        ok = ReadText(members[kEntryMenuText], "menuText", entry.menuText, where) && ok;
-        ok = ReadFields(member(kEntryFields, JsonDocument::Kind::Array), entry, where) && ok;
+        bool ok = ReadText(members[kEntryText], "text", pending.text, conversation.translations,
+                           where);
+        ok = ReadText(members[kEntryMenuText], "menuText", pending.menuText,
+                      conversation.translations, where) &&
+             ok;
+        pending.fieldsBegin = conversation.fields.size();
+        ok = ReadFields(member(kEntryFields, JsonDocument::Kind::Array), conversation.fields,
+                        where) &&
+             ok;
+        pending.fieldsCount = conversation.fields.size() - pending.fieldsBegin;
         ok = ReadLinks(member(kEntryLinks, JsonDocument::Kind::Array), conversation.links, where) &&
              ok;
         pending.linksCount = conversation.links.size() - pending.linksBegin;
         ok = ReadEvents(member(kEntryEvents, JsonDocument::Kind::Array), entry, where) && ok;
         if (Value script = member(kEntryScript, JsonDocument::Kind::String); script.Exists()) {
-            std::string error;
-            if (auto compiled = DialogueScript::Compile(script.Text(), error)) {
-                entry.script = std::move(*compiled);
+            const auto& compiled = scripts_.Get(script.Text());
+            if (compiled.code) {
+                entry.script = *compiled.code;
             } else {
-                Error(where, "bad script: " + error);
+                Error(where, "bad script: " + compiled.error);
                 ok = false;
             }
         }
@@ -444,8 +524,7 @@ private:
         return ok;
     }
 
-    bool ReadFields(const Value& fields, DialogueEntry& entry, const Location& where) {
-        entry.fields.reserve(fields.size());
+    bool ReadFields(const Value& fields, std::vector<Field>& into, const Location& where) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const Value field = fields[i];
             const Value title = field.Find("title");
@@ -453,15 +532,15 @@ private:
                 Error(where, "each field needs a string \"title\"");
                 return false;
             }
-            Field read{std::string(title.Text()), {}};
+            Field read{title.Text(), {}};
             const Value value = field.Find("value");
             if (value.IsString() || value.IsNumber() || value.IsBool()) {
-                read.value = std::string(value.Text());
+                read.value = value.Text();
             } else if (value.Exists() && !value.IsNull()) {
                 Error(where, "field " + Quoted(read.title) + " must have a text value");
                 return false;
             }
-            entry.fields.push_back(std::move(read));
+            into.push_back(read);
         }
         return true;
     }
@@ -483,14 +562,13 @@ private:
                 return false;
             }
             if (condition.Exists()) {
-                std::string error;
-                auto compiled = DialogueCondition::Compile(condition.Text(), error);
-                if (!compiled) {
+                const auto& compiled = conditions_.Get(condition.Text());
+                if (!compiled.code) {
                     Error(where, "bad condition on the link to " + std::to_string(*destination) +
-                                     ": " + error);
+                                     ": " + compiled.error);
                     return false;
                 }
-                read.condition = std::move(*compiled);
+                read.condition = *compiled.code;
             }
             into.push_back(std::move(read));
         }
@@ -526,6 +604,8 @@ private:
     Pending& pending_;
     DialogueDatabaseLoader& loader_;
     std::string origin_;
+    CompiledTexts<DialogueScript> scripts_;
+    CompiledTexts<DialogueCondition> conditions_;
 };
 
 DialogueDatabaseLoader::DialogueDatabaseLoader() : pending_(std::make_unique<Pending>()) {}
@@ -569,6 +649,7 @@ void DialogueDatabaseLoader::AddText(std::string_view json, std::string_view ori
         Report(std::string(origin), "malformed JSON: " + error);
         return;
     }
+    database_.sources_.push_back(document->SharedText());
     FileReader(*this, std::string(origin)).Read(document->Root());
 }
 

@@ -40,7 +40,8 @@ struct DialogueEntry {
     LocalizedText text;
     // The label of the entry as a response button, when it differs from its text.
     LocalizedText menuText;
-    std::vector<Field> fields;
+    // Its part of the conversation's `fields`.
+    std::span<const Field> fields;
     // Its part of the conversation's `links`.
     std::span<const DialogueLink> links;
     DialogueScript script;
@@ -49,7 +50,7 @@ struct DialogueEntry {
     int buttonPosition = kNoButtonPosition;
 
     // The response label in `language`: the menu text when there is one, else the text.
-    const std::string& MenuLabel(std::string_view language) const {
+    std::string_view MenuLabel(std::string_view language) const {
         return menuText.Empty() ? text.Get(language) : menuText.Get(language);
     }
 };

@@ -153,7 +153,7 @@ std::optional<std::string> DialogueManager::GetLocalizedActorField(std::string_v
     const Actor* actor = system.database->FindActor(actorKey);
     const LocalizedText* text = actor != nullptr ? actor->FindField(field) : nullptr;
     if (text == nullptr) return std::nullopt;
-    return text->Get(system.language);
+    return std::string(text->Get(system.language));
 }
 
 DisplaySettings& DialogueManager::Settings() {

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
-// A custom field of an authored entry: a title and a value string, kept in authored order.
+// A custom field of an authored entry: a title and a value string, kept in authored order;
+// views of the texts the database keeps.
 struct Field {
-    std::string title;
-    std::string value;
+    std::string_view title;
+    std::string_view value;
 };
 
 // The first field titled `title`, or null.
-inline const Field* FindField(const std::vector<Field>& fields, std::string_view title) {
+inline const Field* FindField(std::span<const Field> fields, std::string_view title) {
     for (const Field& field : fields) {
         if (field.title == title) return &field;
     }

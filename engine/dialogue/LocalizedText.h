@@ -1,35 +1,40 @@
 #pragma once
 
-#include <string>
+#include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
-// An authored text with translations by language code ("th", "zh-Hans", "pt-BR").
+// A translation of a LocalizedText: a language code ("th", "zh-Hans", "pt-BR") and its text.
+struct Translation {
+    std::string_view language;
+    std::string_view text;
+};
+
+// An authored text with translations by language code. It views its texts and translations:
+// a database keeps what it loaded them from and their blocks (see DialogueDatabase). No
+// translation is empty (the reader leaves an empty one out) and no language comes twice.
 class LocalizedText {
 public:
     LocalizedText() = default;
-    explicit LocalizedText(std::string defaultText) : default_(std::move(defaultText)) {}
+    explicit LocalizedText(std::string_view defaultText,
+                           std::span<const Translation> translations = {})
+        : default_(defaultText), translations_(translations) {}
 
-    const std::string& Default() const { return default_; }
-    void SetDefault(std::string text) { default_ = std::move(text); }
-    // An empty translation counts as missing.
-    void Set(std::string_view language, std::string text);
+    std::string_view Default() const { return default_; }
 
     // The text in `language`: that code, else its base language ("pt" for "pt-BR"), else the
     // default text. An empty code asks for the default text.
-    const std::string& Get(std::string_view language) const;
+    std::string_view Get(std::string_view language) const;
     bool Has(std::string_view language) const { return Find(language) != nullptr; }
     bool Empty() const { return default_.empty() && translations_.empty(); }
 
 private:
-    const std::string* Find(std::string_view language) const;
+    const std::string_view* Find(std::string_view language) const;
 
-    std::string default_;
+    std::string_view default_;
     // A handful of languages: a flat list beats a map here.
-    std::vector<std::pair<std::string, std::string>> translations_;
+    std::span<const Translation> translations_;
 };
 
 }  // namespace engine

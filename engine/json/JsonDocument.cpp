@@ -137,8 +137,8 @@ public:
     // escaped strings decoded in place as they are read.
     Parser(JsonDocument& document, std::string_view source)
         : document_(document),
-          text_(document.text_),
-          decoded_(document.text_.data()),
+          text_(*document.text_),
+          decoded_(document.text_->data()),
           source_(source) {}
 
     bool Run(std::string& error) {
@@ -184,8 +184,9 @@ private:
 
     void SkipSpace() {
         while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return;
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            // Most calls meet a value or a delimiter, above every space character.
+            if (c > ' ' || (c != ' ' && c != '\t' && c != '\n' && c != '\r')) return;
             ++pos_;
         }
     }
@@ -470,7 +471,8 @@ std::unique_ptr<const JsonDocument> JsonDocument::Parse(std::string_view text, s
         return nullptr;
     }
     std::unique_ptr<JsonDocument> document(new JsonDocument());
-    document->text_ = std::string(text);
+    document->text_ = std::make_shared<std::string>(text);
+    document->chars_ = document->text_->data();
     // Roughly one value per dozen bytes of an asset.
     document->nodes_.reserve(text.size() / 12 + 1);
     if (!Parser(*document, text).Run(error)) return nullptr;
@@ -483,7 +485,7 @@ JsonDocument::Value JsonDocument::Root() const {
 
 JsonDocument::Value JsonDocument::Value::Find(std::string_view key) const {
     if (!IsObject()) return {};
-    const char* text = document_->text_.data();
+    const char* text = document_->chars_;
     const Node* begin = document_->nodes_.data() + node_->begin;
     for (const Node* member = begin; member != begin + node_->size; ++member) {
         if (member->keySize == key.size() &&

@@ -27,6 +27,9 @@ public:
     static std::unique_ptr<const JsonDocument> Parse(std::string_view text, std::string& error);
 
     Value Root() const;
+    // The text the values' views point into (strings decoded in place), for a reader that keeps
+    // views of it past the document's life.
+    std::shared_ptr<const std::string> SharedText() const { return text_; }
 
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
@@ -57,8 +60,9 @@ private:
     JsonDocument() = default;
 
     // The text as given, with each string that has escapes decoded in place (a decoded string
-    // is never longer than its escaped form).
-    std::string text_;
+    // is never longer than its escaped form); `chars_` is its first byte.
+    std::shared_ptr<std::string> text_;
+    const char* chars_ = nullptr;
     std::vector<Node> nodes_;
 };
 
@@ -108,7 +112,7 @@ private:
 
 inline std::string_view JsonDocument::Value::Text() const {
     if (node_ == nullptr || IsArray() || IsObject()) return {};
-    return std::string_view(document_->text_.data() + node_->begin, node_->size);
+    return std::string_view(document_->chars_ + node_->begin, node_->size);
 }
 
 inline std::size_t JsonDocument::Value::size() const {
@@ -123,7 +127,7 @@ inline JsonDocument::Value JsonDocument::Value::operator[](std::size_t index) co
 inline std::string_view JsonDocument::Value::KeyAt(std::size_t index) const {
     if (!IsObject() || index >= size()) return {};
     const Node& member = document_->nodes_[node_->begin + index];
-    return std::string_view(document_->text_.data() + member.keyBegin, member.keySize);
+    return std::string_view(document_->chars_ + member.keyBegin, member.keySize);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,18 +219,74 @@ TEST(DialogueDatabaseTest, DefaultsComeFromTheConversationAndTheActor) {
 }
 
 TEST(LocalizedTextTest, FallsBackToTheBaseLanguageThenTheDefault) {
-    engine::LocalizedText text("Hello");
-    text.Set("pt", "Olá");
-    text.Set("zh-Hans", "你好");
-    text.Set("th", "");
+    const engine::Translation translations[] = {{"pt", "Olá"}, {"zh-Hans", "你好"}};
+    const engine::LocalizedText text("Hello", translations);
     EXPECT_EQ(text.Get("pt"), "Olá");
     EXPECT_EQ(text.Get("pt-BR"), "Olá");
     EXPECT_EQ(text.Get("zh-Hans"), "你好");
     EXPECT_EQ(text.Get("zh-Hant"), "Hello");
-    EXPECT_EQ(text.Get("th"), "Hello");  // an empty translation is a missing one
+    EXPECT_EQ(text.Get("th"), "Hello");
     EXPECT_EQ(text.Get(""), "Hello");
-    text.Set("pt", "");
-    EXPECT_FALSE(text.Has("pt"));
+    EXPECT_TRUE(text.Has("pt"));
+    EXPECT_FALSE(text.Has("th"));
+}
+
+TEST(LocalizedTextTest, ARepeatedLanguageKeepsItsLastTextAndAnEmptyOneIsMissing) {
+    auto result = DialogueDatabaseLoader::LoadText(
+        Conversation(R"({"id": 0, "links": [1]},
+                        {"id": 1, "text": {"default": "Hello", "pt": "Olá", "th": "", "fr": "Salut",
+                                           "fr": "", "pt": "Oi", "default": "Hi"},
+                         "menuText": {"th": ""}})"),
+        "texts.json");
+    ASSERT_TRUE(result) << result.errors.front();
+    const engine::DialogueEntry& entry = *result.database->FindConversation(4)->FindEntry(1);
+    EXPECT_EQ(entry.text.Default(), "Hi");
+    EXPECT_EQ(entry.text.Get("pt"), "Oi");
+    EXPECT_FALSE(entry.text.Has("th"));
+    EXPECT_FALSE(entry.text.Has("fr"));
+    EXPECT_EQ(entry.text.Get("fr"), "Hi");
+    // A menu text of only empty translations is none: the label is the text.
+    EXPECT_TRUE(entry.menuText.Empty());
+    EXPECT_EQ(entry.MenuLabel("pt"), "Oi");
+}
+
+// The database views the texts of what it read: they must outlive the text handed to the
+// loader, escapes decoded.
+TEST(DialogueDatabaseTest, ItsTextsOutliveTheTextItWasReadFrom) {
+    auto json = std::make_unique<std::string>(R"({
+      "actors": [{"id": 1, "name": {"default": "Mira the \"First\"", "th": "มิรา"},
+                  "fields": [{"title": "Title of the actor", "value": {"default": "Head of the office", "th": "หัวหน้า"}}]},
+                 {"id": 2, "name": "Lirae"}],
+      "conversations": [{"id": 4, "title": "Talk", "actor": 1, "conversant": 2, "entries": [
+        {"id": 0, "links": [1]},
+        {"id": 1, "text": {"default": "A line long enough for the heap", "th": "บรรทัดหนึ่งของเรื่อง"},
+         "fields": [{"title": "A title long enough for the heap", "value": 12345678901234567890},
+                    {"title": "ShowGem", "value": "a value \u00e9 long enough"}],
+         "links": [2]},
+        {"id": 2, "actor": 2, "text": "An answer long enough for the heap", "menuText": "The menu's label, long"}]}]})");
+    auto result = DialogueDatabaseLoader::LoadText(*json, "kept.json");
+    std::fill(json->begin(), json->end(), 'x');
+    json.reset();
+    ASSERT_TRUE(result) << result.errors.front();
+    const engine::DialogueDatabase& database = *result.database;
+    const engine::Actor& mira = *database.FindActor(1);
+    EXPECT_EQ(mira.Key(), "Mira the \"First\"");
+    EXPECT_EQ(database.FindActor("Mira the \"First\""), &mira);
+    EXPECT_EQ(mira.name.Get("th"), "มิรา");
+    ASSERT_EQ(mira.fields.size(), 1u);
+    EXPECT_EQ(mira.fields[0].title, "Title of the actor");
+    EXPECT_EQ(mira.FindField("Title of the actor")->Get("th"), "หัวหน้า");
+    EXPECT_EQ(mira.fields[0].value.Default(), "Head of the office");
+    const engine::Conversation& talk = *database.FindConversation("Talk");
+    const engine::DialogueEntry& line = *talk.FindEntry(1);
+    EXPECT_EQ(line.text.Default(), "A line long enough for the heap");
+    EXPECT_EQ(line.text.Get("th"), "บรรทัดหนึ่งของเรื่อง");
+    ASSERT_EQ(line.fields.size(), 2u);
+    EXPECT_EQ(line.fields[0].title, "A title long enough for the heap");
+    EXPECT_EQ(line.fields[0].value, "12345678901234567890");
+    EXPECT_EQ(engine::FindField(line.fields, "ShowGem")->value, "a value é long enough");
+    EXPECT_EQ(talk.FindEntry(2)->text.Get("th"), "An answer long enough for the heap");
+    EXPECT_EQ(talk.FindEntry(2)->MenuLabel(""), "The menu's label, long");
 }
 
 }  // namespace
