@@ -33,6 +33,16 @@ std::span<const engine::Field> FieldsOf(const engine::Response& response) {
     return response.destinationEntry->fields;
 }
 
+// The first StandardUIResponseButton of `object`, from its first response button when that is
+// one (nothing of the class can come before it then).
+StandardUIResponseButton* StandardButtonOf(const engine::GameObject& object,
+                                           engine::DialogueResponseButton* first) {
+    if (first != nullptr) {
+        if (auto* own = engine::ComponentAs<StandardUIResponseButton>(*first)) return own;
+    }
+    return object.GetComponent<StandardUIResponseButton>();
+}
+
 }  // namespace
 
 void StandardUIMenuPanel::Awake() {
@@ -75,8 +85,8 @@ void StandardUIMenuPanel::SetResponseButtons(const std::vector<engine::Response>
         const engine::Field* kindField = KindField(response);
         const int kind = KindOf(kindField);
         engine::GameObject* object = InstantiateButton(static_cast<std::size_t>(kind));
-        auto* button =
-            object != nullptr ? object->GetComponent<StandardUIResponseButton>() : nullptr;
+        auto* button = object != nullptr ? StandardButtonOf(*object, ResponseButtonOf(*object))
+                                         : nullptr;
         if (button == nullptr) {
             engine::Debug::LogError("Response menu " + gameObject().name + ": no button for \"" +
                                     response.text + "\"; it is left out");
@@ -116,14 +126,11 @@ engine::GameObject* StandardUIMenuPanel::InstantiateButton(std::size_t position)
         return nullptr;
     }
     const std::type_index wanted = ClassOfKind(static_cast<int>(position));
-    for (auto it = instantiatedButtonPool.begin(); it != instantiatedButtonPool.end(); ++it) {
-        engine::GameObject* pooled = it->Get();
-        const auto* button =
-            pooled != nullptr ? pooled->GetComponent<StandardUIResponseButton>() : nullptr;
-        if (button != nullptr && button->_GetType() == wanted) {
-            instantiatedButtonPool.erase(it);
-            return pooled;
-        }
+    for (std::size_t i = 0; i < instantiatedButtonPool.size(); ++i) {
+        engine::GameObject* pooled = instantiatedButtonPool[i].Get();
+        const auto* button = pooled != nullptr ? StandardButtonOf(*pooled, PooledButton(i, *pooled))
+                                               : nullptr;
+        if (button != nullptr && button->_GetType() == wanted) return TakePooled(i);
     }
     if (position >= buttonTemplates.size() || !buttonTemplates[position]) {
         engine::Debug::LogError("Response menu " + gameObject().name + " has no template " +

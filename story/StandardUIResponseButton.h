@@ -23,4 +23,10 @@ public:
 
     // Takes the choice, then the click feedback (also when the button has no target).
     void OnClick() override;
+
+private:
+    // The object's first image and shadow as last looked up: components only join at the end,
+    // so while one lives it is still the first, and it is not looked up again.
+    engine::Handle<engine::Image> firstImage_;
+    engine::Handle<engine::Shadow> firstShadow_;
 };

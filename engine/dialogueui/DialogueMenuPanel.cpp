@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+// A made button's height, read without laying it out where its anchors share one height (the
+// holder's height then adds nothing to its size).
+float HeightOf(const RectTransform& rect) {
+    return rect.anchorMin().y == rect.anchorMax().y ? rect.sizeDelta().y : rect.rect().height;
+}
+
+}  // namespace
+
 void DialogueMenuPanel::ShowResponses(const Subtitle&, const std::vector<Response>& responses,
                                       DialogueUI* target) {
     open_ = true;
@@ -83,7 +93,7 @@ void DialogueMenuPanel::SetResponseButtons(const std::vector<Response>& response
     for (const Response& response : responses) {
         if (HasPositionedButton(response)) continue;
         GameObject* object = InstantiateButton(0);
-        auto* button = object != nullptr ? object->GetComponent<DialogueResponseButton>() : nullptr;
+        auto* button = object != nullptr ? ResponseButtonOf(*object) : nullptr;
         if (button == nullptr) {
             Debug::LogError("Response menu " + gameObject().name +
                             ": its button template makes no response button; \"" + response.text +
@@ -96,14 +106,10 @@ void DialogueMenuPanel::SetResponseButtons(const std::vector<Response>& response
 }
 
 GameObject* DialogueMenuPanel::InstantiateButton(std::size_t templateIndex) {
-    for (auto it = instantiatedButtonPool.begin(); it != instantiatedButtonPool.end(); ++it) {
-        GameObject* pooled = it->Get();
-        const auto* button =
-            pooled != nullptr ? pooled->GetComponent<DialogueResponseButton>() : nullptr;
-        if (button != nullptr && button->templateIndex == templateIndex) {
-            instantiatedButtonPool.erase(it);
-            return pooled;
-        }
+    for (std::size_t i = 0; i < instantiatedButtonPool.size(); ++i) {
+        GameObject* pooled = instantiatedButtonPool[i].Get();
+        const auto* button = pooled != nullptr ? PooledButton(i, *pooled) : nullptr;
+        if (button != nullptr && button->templateIndex == templateIndex) return TakePooled(i);
     }
     if (templateIndex >= buttonTemplates.size() || !buttonTemplates[templateIndex]) return nullptr;
     GameObject* made = buttonTemplates[templateIndex].Instantiate(&Holder(), false);
@@ -144,9 +150,17 @@ void DialogueMenuPanel::ClearResponseButtons() {
     for (std::size_t i = 0; i < instantiatedButtons.size(); ++i) {
         GameObject* made = instantiatedButtons[i].Get();
         if (made == nullptr) continue;
-        if (DialogueResponseButton* button = MadeButton(i, *made)) button->Clear();
+        DialogueResponseButton* button = MadeButton(i, *made);
+        if (button != nullptr) button->Clear();
         made->SetActive(false);
         instantiatedButtonPool.push_back(instantiatedButtons[i]);
+        pooledButtons_.resize(instantiatedButtonPool.size() - 1);
+        // The known handle moves along rather than being made again.
+        if (i < madeButtons_.size() && madeButtons_[i] == button) {
+            pooledButtons_.push_back(std::move(madeButtons_[i]));
+        } else {
+            pooledButtons_.emplace_back(button);
+        }
     }
     instantiatedButtons.clear();
     madeButtons_.clear();
@@ -154,12 +168,42 @@ void DialogueMenuPanel::ClearResponseButtons() {
 
 DialogueResponseButton* DialogueMenuPanel::MadeButton(std::size_t index,
                                                       const GameObject& made) const {
-    if (index < madeButtons_.size()) {
+    return KnownButton(madeButtons_, index, made);
+}
+
+DialogueResponseButton* DialogueMenuPanel::PooledButton(std::size_t index,
+                                                        const GameObject& pooled) const {
+    return KnownButton(pooledButtons_, index, pooled);
+}
+
+DialogueResponseButton* DialogueMenuPanel::KnownButton(
+    const std::vector<Handle<DialogueResponseButton>>& known, std::size_t index,
+    const GameObject& object) {
+    if (index < known.size()) {
         // Components only join at the end, so while it lives it is still the first one.
-        DialogueResponseButton* known = madeButtons_[index].Get();
-        if (known != nullptr && &known->gameObject() == &made) return known;
+        DialogueResponseButton* button = known[index].Get();
+        if (button != nullptr && &button->gameObject() == &object) return button;
     }
-    return made.GetComponent<DialogueResponseButton>();
+    return object.GetComponent<DialogueResponseButton>();
+}
+
+GameObject* DialogueMenuPanel::TakePooled(std::size_t index) {
+    GameObject* pooled = instantiatedButtonPool[index].Get();
+    instantiatedButtonPool.erase(instantiatedButtonPool.begin() +
+                                 static_cast<std::ptrdiff_t>(index));
+    if (index < pooledButtons_.size()) {
+        taken_ = std::move(pooledButtons_[index]);
+        pooledButtons_.erase(pooledButtons_.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+        taken_ = nullptr;
+    }
+    return pooled;
+}
+
+DialogueResponseButton* DialogueMenuPanel::ResponseButtonOf(const GameObject& object) const {
+    DialogueResponseButton* known = taken_.Get();
+    if (known != nullptr && &known->gameObject() == &object) return known;
+    return object.GetComponent<DialogueResponseButton>();
 }
 
 void DialogueMenuPanel::SetPositionedResponseButtons(const std::vector<Response>& responses,
@@ -182,13 +226,17 @@ void DialogueMenuPanel::AddInstantiatedButton(GameObject& button) {
     float top = 0;
     for (const auto& object : instantiatedButtons) {
         if (GameObject* made = object.Get()) {
-            if (RectTransform* rect = RectTransform::Of(*made))
-                top += rect->rect().height + buttonSpacing;
+            if (RectTransform* rect = RectTransform::Of(*made)) top += HeightOf(*rect) + buttonSpacing;
         }
     }
     instantiatedButtons.emplace_back(&button);
     madeButtons_.resize(instantiatedButtons.size() - 1);
-    madeButtons_.emplace_back(button.GetComponent<DialogueResponseButton>());
+    DialogueResponseButton* responseButton = ResponseButtonOf(button);
+    if (taken_ == responseButton) {
+        madeButtons_.push_back(std::move(taken_));
+    } else {
+        madeButtons_.emplace_back(responseButton);
+    }
     if (button.transform().parent() != &holder) button.transform().SetParent(&holder, false);
     button.transform().SetAsLastSibling();
     if (RectTransform* rect = RectTransform::Of(button)) {

@@ -73,6 +73,15 @@ protected:
     // Adds a made button to the menu: the holder's last child, below the buttons before it,
     // active.
     void AddInstantiatedButton(GameObject& button);
+    // The response button of pooled button `index` (the object `pooled`), as known when it went
+    // into the pool while that one is still there, else looked up again.
+    DialogueResponseButton* PooledButton(std::size_t index, const GameObject& pooled) const;
+    // Takes pooled button `index` out of the pool; its response button stays known for
+    // ResponseButtonOf.
+    GameObject* TakePooled(std::size_t index);
+    // The first response button of `object`, known without a lookup when the object was the
+    // last taken from the pool.
+    DialogueResponseButton* ResponseButtonOf(const GameObject& object) const;
     Transform& Holder();
 
     void Update() override;
@@ -83,6 +92,10 @@ private:
     // The response button of made button `index` (the object `made`), as found when it joined
     // the menu while that one is still there, else looked up again.
     DialogueResponseButton* MadeButton(std::size_t index, const GameObject& made) const;
+    // `known[index]` when it is still the response button of `object`, else a lookup.
+    static DialogueResponseButton* KnownButton(
+        const std::vector<Handle<DialogueResponseButton>>& known, std::size_t index,
+        const GameObject& object);
 
     bool open_ = false;
     std::size_t selected_ = 0;
@@ -90,6 +103,10 @@ private:
     mutable std::vector<DialogueResponseButton*> shown_;
     // Beside instantiatedButtons: the response button of each, looked up as it joined.
     std::vector<Handle<DialogueResponseButton>> madeButtons_;
+    // Beside instantiatedButtonPool: the response button of each, as known when it was pooled.
+    std::vector<Handle<DialogueResponseButton>> pooledButtons_;
+    // The response button of the button last taken from the pool.
+    Handle<DialogueResponseButton> taken_;
     std::string label_;
 };
 

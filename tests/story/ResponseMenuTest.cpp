@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "ResponseTemplates.h"
@@ -124,6 +125,13 @@ protected:
         const auto* state = DialogueManager::CurrentState();
         return state != nullptr && state->phase == Phase::ShowingMenu;
     }
+    // Opens "Pool", whose menu shows two gem buttons, and gives their objects.
+    std::vector<GameObject*> OpenPoolMenu() {
+        OpenMenu("Pool");
+        std::vector<GameObject*> objects;
+        for (auto* button : Shown()) objects.push_back(&button->gameObject());
+        return objects;
+    }
     std::vector<StandardUIResponseButton*> Shown() const {
         std::vector<StandardUIResponseButton*> shown;
         for (auto* button : menu->ShownButtons()) {
@@ -217,11 +225,10 @@ TEST_F(ResponseMenuTest, KindComesFromTheFirstPaidFieldInEitherOrder) {
 }
 
 TEST_F(ResponseMenuTest, PooledButtonsAreReusedOnlyForTheirOwnKind) {
-    OpenMenu("Pool");
-    const auto first = Shown();
+    const std::vector<GameObject*> first = OpenPoolMenu();
     ASSERT_EQ(first.size(), 2u);
-    GameObject* gemA = &first[0]->gameObject();
-    GameObject* gemB = &first[1]->gameObject();
+    GameObject* gemA = first[0];
+    GameObject* gemB = first[1];
     EXPECT_EQ(gemShows, 2);
 
     ASSERT_TRUE(DialogueDriver::Choose(0));
@@ -240,6 +247,27 @@ TEST_F(ResponseMenuTest, PooledButtonsAreReusedOnlyForTheirOwnKind) {
     EXPECT_EQ(gemShows, 4);
     EXPECT_EQ(dynamic_cast<StandardUIResponseButton_Gem*>(second[1])->gemCount, 5);
     EXPECT_EQ(dynamic_cast<StandardUIResponseButton_Gem*>(second[2])->gemCount, 6);
+}
+
+// The menu knows the response button of each pooled object; a pool reordered from outside
+// must still hand out its objects in its own order, each with its own button.
+TEST_F(ResponseMenuTest, APoolReorderedFromOutsideIsTakenInItsNewOrder) {
+    const std::vector<GameObject*> first = OpenPoolMenu();
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_TRUE(DialogueDriver::Choose(0));
+    onPaid();
+    ASSERT_EQ(menu->instantiatedButtonPool.size(), 2u);
+    std::swap(menu->instantiatedButtonPool[0], menu->instantiatedButtonPool[1]);
+    ASSERT_TRUE(DialogueDriver::Continue());
+    ASSERT_TRUE(InMenu());
+    const auto second = Shown();
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(&second[1]->gameObject(), first[1]);
+    EXPECT_EQ(&second[2]->gameObject(), first[0]);
+    EXPECT_EQ(dynamic_cast<StandardUIResponseButton_Gem*>(second[1])->gemCount, 5);
+    EXPECT_EQ(dynamic_cast<StandardUIResponseButton_Gem*>(second[2])->gemCount, 6);
+    EXPECT_EQ(second[1]->buttonNumber, 1);
+    EXPECT_EQ(second[2]->buttonNumber, 2);
 }
 
 TEST_F(ResponseMenuTest, APositionedGemChoiceIsColouredButNotPriced) {
