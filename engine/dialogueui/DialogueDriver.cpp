@@ -2,7 +2,6 @@
 
 #include "engine/dialogue/DialogueManager.h"
 #include "engine/dialogueui/StandardDialogueUI.h"
-#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
@@ -19,11 +18,12 @@ bool InPhase(Phase phase) {
     return state != nullptr && state->phase == phase;
 }
 
-// A click as the button takes it from a tap: nothing unless it is interactable.
+// A click as the button takes it from a tap: nothing unless it is interactable. What its
+// OnPointerClick does then, without asking again whether it is interactable.
 bool Click(Button* button) {
     if (button == nullptr || !button->isActiveAndEnabled() || !button->IsInteractable())
         return false;
-    button->OnPointerClick(PointerEventData{});
+    button->onClick.Raise();
     return true;
 }
 

@@ -16,6 +16,17 @@ float HeightOf(const RectTransform& rect) {
     return rect.anchorMin().y == rect.anchorMax().y ? rect.sizeDelta().y : rect.rect().height;
 }
 
+// Appends a handle of `object`, moving `known` along when it holds that object: making a handle
+// again costs an atomic count.
+template <class T>
+void AppendHandle(std::vector<Handle<T>>& handles, Handle<T>& known, T* object) {
+    if (known == object) {
+        handles.push_back(std::move(known));
+    } else {
+        handles.emplace_back(object);
+    }
+}
+
 }  // namespace
 
 void DialogueMenuPanel::ShowResponses(const Subtitle&, const std::vector<Response>& responses,
@@ -153,14 +164,10 @@ void DialogueMenuPanel::ClearResponseButtons() {
         DialogueResponseButton* button = MadeButton(i, *made);
         if (button != nullptr) button->Clear();
         made->SetActive(false);
-        instantiatedButtonPool.push_back(instantiatedButtons[i]);
+        instantiatedButtonPool.push_back(std::move(instantiatedButtons[i]));
         pooledButtons_.resize(instantiatedButtonPool.size() - 1);
-        // The known handle moves along rather than being made again.
-        if (i < madeButtons_.size() && madeButtons_[i] == button) {
-            pooledButtons_.push_back(std::move(madeButtons_[i]));
-        } else {
-            pooledButtons_.emplace_back(button);
-        }
+        Handle<DialogueResponseButton> unknown;
+        AppendHandle(pooledButtons_, i < madeButtons_.size() ? madeButtons_[i] : unknown, button);
     }
     instantiatedButtons.clear();
     madeButtons_.clear();
@@ -188,7 +195,8 @@ DialogueResponseButton* DialogueMenuPanel::KnownButton(
 }
 
 GameObject* DialogueMenuPanel::TakePooled(std::size_t index) {
-    GameObject* pooled = instantiatedButtonPool[index].Get();
+    takenObject_ = std::move(instantiatedButtonPool[index]);
+    GameObject* pooled = takenObject_.Get();
     instantiatedButtonPool.erase(instantiatedButtonPool.begin() +
                                  static_cast<std::ptrdiff_t>(index));
     if (index < pooledButtons_.size()) {
@@ -229,14 +237,9 @@ void DialogueMenuPanel::AddInstantiatedButton(GameObject& button) {
             if (RectTransform* rect = RectTransform::Of(*made)) top += HeightOf(*rect) + buttonSpacing;
         }
     }
-    instantiatedButtons.emplace_back(&button);
+    AppendHandle(instantiatedButtons, takenObject_, &button);
     madeButtons_.resize(instantiatedButtons.size() - 1);
-    DialogueResponseButton* responseButton = ResponseButtonOf(button);
-    if (taken_ == responseButton) {
-        madeButtons_.push_back(std::move(taken_));
-    } else {
-        madeButtons_.emplace_back(responseButton);
-    }
+    AppendHandle(madeButtons_, taken_, ResponseButtonOf(button));
     if (button.transform().parent() != &holder) button.transform().SetParent(&holder, false);
     button.transform().SetAsLastSibling();
     if (RectTransform* rect = RectTransform::Of(button)) {

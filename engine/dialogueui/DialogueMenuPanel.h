@@ -105,7 +105,9 @@ private:
     std::vector<Handle<DialogueResponseButton>> madeButtons_;
     // Beside instantiatedButtonPool: the response button of each, as known when it was pooled.
     std::vector<Handle<DialogueResponseButton>> pooledButtons_;
-    // The response button of the button last taken from the pool.
+    // The button last taken from the pool and its response button, moved along (handles are
+    // not made again) as it joins the menu.
+    Handle<GameObject> takenObject_;
     Handle<DialogueResponseButton> taken_;
     std::string label_;
 };
