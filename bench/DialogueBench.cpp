@@ -61,13 +61,18 @@ std::string TenThousandEntries() {
     return json + "]}";
 }
 
+// Counts the heap allocations of a load, the database's release included.
 void BM_LoadConversationDatabaseOfTenThousandEntries(benchmark::State& state) {
     const std::string json = TenThousandEntries();
+    const std::uint64_t before = bench_support::Allocations();
     for (auto _ : state) {
         auto result = engine::DialogueDatabaseLoader::LoadText(json, "bench.json");
         if (!result) state.SkipWithError(result.errors.front().c_str());
         benchmark::DoNotOptimize(result.database);
     }
+    state.counters["allocations_per_load"] =
+        static_cast<double>(bench_support::Allocations() - before) /
+        static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_LoadConversationDatabaseOfTenThousandEntries)->Unit(benchmark::kMillisecond);
