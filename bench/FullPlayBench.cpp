@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "bench/DiskSync.h"
 #include "bench/GameProcess.h"
+#include "bench/OfflineCatalogue.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ fs::path SaveIn(const fs::path& root, const char* name) {
 // run (`disk_bar`, at most 1).
 void BM_FullScriptedPlayOfTheSampleChapters(benchmark::State& state, const fs::path& root,
                                             bool onDisk) {
+    bench_support::PointTheCatalogueAtAClosedPort();
     const std::string script = FullPlayScript();
     const fs::path save = SaveIn(root, "story-full-play");
     double gameSeconds = 0;
@@ -260,6 +262,7 @@ fs::path WriteScript(const std::string& text, const char* name) {
 // The same play by the executable, a process a run (its start, the dynamic linker, the
 // content's loading and its end included), save in memory.
 void BM_FullScriptedPlayWholeProcess(benchmark::State& state) {
+    bench_support::PointTheCatalogueAtAClosedPort();
     const std::string text = FullPlayScript();
     const fs::path save = SaveIn("/dev/shm", "story-full-play-process");
     const Run reference = PlayInProcess(save, text);

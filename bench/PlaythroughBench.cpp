@@ -18,6 +18,7 @@
 #include "app/Session.h"
 #include "bench/DiskSync.h"
 #include "bench/GameProcess.h"
+#include "bench/OfflineCatalogue.h"
 
 // The complete playthrough of the test suite (a fresh save to the end-of-content screen, with
 // its restarts), played again from the scripts it recorded: one script a start of the game,
@@ -26,10 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The recorded starts in order. The catalogue download is pointed at a closed local port, so
-// its failure costs no lookup on the machine's network (the playthrough never sees it work).
+// The recorded starts in order, with the catalogue download kept off the network.
 std::vector<fs::path> RecordedStarts(std::string& error) {
-    ::setenv("STORY_CATALOGUE_BASE_URL", "http://127.0.0.1:9/", 1);
+    bench_support::PointTheCatalogueAtAClosedPort();
     const char* folder = std::getenv("STORY_PLAYTHROUGH_SCRIPTS");
     if (folder == nullptr) {
         error = "STORY_PLAYTHROUGH_SCRIPTS is not set: run bash scripts/playthrough_bench.sh";

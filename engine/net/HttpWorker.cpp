@@ -38,37 +38,52 @@ struct HttpWorker::Transfer {
     }
 };
 
-HttpWorker::HttpWorker(Deliver deliver)
-    : deliver_(std::move(deliver)), curl_(CurlLibrary::Load(loadError_)) {
-    if (curl_ == nullptr) return;
-    multi_ = curl_->multi_init();
-    thread_ = std::thread([this] { Run(); });
-}
+HttpWorker::HttpWorker(Deliver deliver, Loader load)
+    : deliver_(std::move(deliver)), thread_([this, load = std::move(load)] { Run(load); }) {}
 
 HttpWorker::~HttpWorker() {
-    if (curl_ == nullptr) return;
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        wake = state_ == State::Ready;
     }
-    curl_->multi_wakeup(multi_);
+    if (wake) curl_->multi_wakeup(multi_);
     thread_.join();
-    curl_->multi_cleanup(multi_);
+    if (multi_ != nullptr) curl_->multi_cleanup(multi_);
 }
 
 void HttpWorker::Enqueue(std::uint64_t id, std::string url, const HttpSettings& settings) {
-    if (curl_ == nullptr) {
-        deliver_(id, HttpResponse{0, {}, loadError_});
-        return;
-    }
+    State state = State::Loading;
     {
         std::lock_guard lock(mutex_);
-        incoming_.push_back(Job{id, std::move(url), settings});
+        state = state_;
+        if (state != State::Failed) incoming_.push_back(Job{id, std::move(url), settings});
     }
-    curl_->multi_wakeup(multi_);
+    if (state == State::Failed) deliver_(id, HttpResponse{0, {}, loadError_});
+    // While the library loads, the worker takes the job once it is ready.
+    if (state == State::Ready) curl_->multi_wakeup(multi_);
 }
 
-void HttpWorker::Run() {
+void HttpWorker::Run(const Loader& load) {
+    std::string error;
+    const CurlLibrary* curl = load(error);
+    CURLM* multi = curl != nullptr ? curl->multi_init() : nullptr;
+    if (curl != nullptr && multi == nullptr) error = "cannot create a transfer set";
+    std::vector<Job> waiting;
+    {
+        std::lock_guard lock(mutex_);
+        curl_ = curl;
+        multi_ = multi;
+        loadError_ = error;
+        state_ = multi != nullptr ? State::Ready : State::Failed;
+        if (state_ == State::Failed && !stopping_) waiting.swap(incoming_);
+    }
+    for (const Job& job : waiting) deliver_(job.id, HttpResponse{0, {}, error});
+    if (multi != nullptr) Serve();
+}
+
+void HttpWorker::Serve() {
     for (;;) {
         std::vector<Job> jobs;
         {

@@ -16,14 +16,16 @@
 namespace engine {
 
 // Runs GET transfers with libcurl on one thread of its own, all of them at once through a
-// multi handle. Each finished transfer is handed to `deliver` on that thread. When libcurl
-// cannot be loaded, every transfer fails at once with the reason (delivered on the caller's
-// thread) and no thread is started.
+// multi handle. Each finished transfer is handed to `deliver` on that thread. The thread loads
+// libcurl first (its loading and the thirty libraries it brings would stall the caller's
+// frames); when it cannot, every transfer, waiting or asked for later, fails with the reason.
 class HttpWorker {
 public:
     using Deliver = std::function<void(std::uint64_t id, HttpResponse response)>;
+    // Loads the library, or says why not (CurlLibrary::Load).
+    using Loader = std::function<const CurlLibrary*(std::string& error)>;
 
-    explicit HttpWorker(Deliver deliver);
+    explicit HttpWorker(Deliver deliver, Loader load = &CurlLibrary::Load);
     // Abandons the transfers still running and joins the thread; nothing is delivered after.
     ~HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
@@ -39,16 +41,21 @@ private:
         HttpSettings settings;
     };
     struct Transfer;
+    // Where the library stands; changes once, on the worker thread, under the mutex.
+    enum class State { Loading, Ready, Failed };
 
-    void Run();
+    void Run(const Loader& load);
+    void Serve();
     void Begin(Job job);
     void CollectFinished();
 
     Deliver deliver_;
+    // Set by the worker before it leaves Loading, read by others only after.
     std::string loadError_;
     const CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
+    State state_ = State::Loading;
     std::vector<Job> incoming_;
     bool stopping_ = false;
     // Worker thread only.
