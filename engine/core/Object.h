@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -12,12 +16,26 @@ struct ObjectLife {
 };
 
 // Base of everything the engine owns and hands out handles to (game objects, components).
+// Objects and their life records live in the block pool: scenes make and drop them by the
+// thousand.
 class Object {
 public:
-    Object() : life_(std::make_shared<ObjectLife>()) {}
+    Object() : life_(std::allocate_shared<ObjectLife>(BlockAllocator<ObjectLife>())) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::Free(block, size);
+    }
+    // An over-aligned kind takes the heap's aligned blocks.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
 
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
 
