@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -40,5 +42,10 @@ struct BlockAllocator {
         return true;
     }
 };
+
+// An owning list whose storage comes from the pool too (an object's children and components,
+// a scene's roots).
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, BlockAllocator<std::unique_ptr<T>>>;
 
 }  // namespace engine

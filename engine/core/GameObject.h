@@ -57,7 +57,7 @@ public:
     Transform& transform() const { return *transform_; }
     Scene* scene() const { return scene_; }
     GameObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const OwnedList<GameObject>& children() const { return children_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
@@ -95,9 +95,9 @@ private:
     bool VisitComponents(bool includeInactive, Visit&& visit) const;
 
     // The transform is components_[0]; it lives as long as the object.
-    std::vector<std::unique_ptr<Component>> components_;
+    OwnedList<Component> components_;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    OwnedList<GameObject> children_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;

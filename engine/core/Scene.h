@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class GameObject;
@@ -17,7 +19,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
-    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
+    const OwnedList<GameObject>& rootObjects() const { return roots_; }
 
 private:
     friend class GameObject;
@@ -26,7 +28,7 @@ private:
     friend class Transform;
 
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    OwnedList<GameObject> roots_;
 };
 
 }  // namespace engine
