@@ -1,11 +1,14 @@
 #include "content/ContentPack.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include "content/ChapterHandlerList.h"
+#include "content/FileSnapshot.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/ChapterDialogue.h"
 #include "content/scenes/ChapterScene.h"
@@ -36,70 +39,176 @@ std::optional<ContentPack::BonusEpisodeAsset> ContentPack::ParseBonusEpisodes(
     return engine::JsonAsset::LoadText(json, origin, kBonusEpisodesWhat, ReadBonusEpisodes);
 }
 
-ContentPack::ContentPack() {
+ContentPack::ContentPack() : assets_(std::make_shared<const Assets>()) {
     RegisterChapterHandlers(handlers_, *this);
 }
 
+namespace {
+
+// The assets of the last load that went through without a word logged, with the files they
+// came from as they read then.
+struct Kept {
+    std::mutex mutex;
+    std::filesystem::path dataDir;
+    FileSnapshot files;
+    std::shared_ptr<const void> assets;
+};
+
+Kept& LastCleanLoad() {
+    static Kept kept;
+    return kept;
+}
+
+// The conversation files of the folder, sorted so the messages and the database do not depend
+// on the folder's order.
+std::vector<std::filesystem::path> DialogueFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        if (item.path().extension() == ".json") files.push_back(item.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
 bool ContentPack::Load(const std::filesystem::path& dataDir) {
     dataDir_ = dataDir;
-    timelines_.clear();
+    Kept& kept = LastCleanLoad();
+    std::shared_ptr<const Assets> reused;
+    {
+        const std::lock_guard lock(kept.mutex);
+        if (kept.assets && kept.dataDir == dataDir && kept.files.Unchanged()) {
+            reused = std::static_pointer_cast<const Assets>(kept.assets);
+            if (DialogueFiles(dataDir / kDialogueFolder) != reused->dialogueFiles) reused.reset();
+        }
+    }
     bool ok = true;
-    chapters_ = SceneNameConfig::Load(dataDir / "scene_names.json");
-    if (!chapters_)
+    std::atomic<int> logged = 0;
+    const engine::Debug::Sink console = engine::Debug::CurrentSink();
+    engine::Debug::SetSink([&logged, &console](const engine::LogEntry& entry) {
+        ++logged;
+        if (console)
+            console(entry);
+        else
+            engine::Debug::WriteToStandardError(entry);
+    });
+    if (reused) {
+        // The files are those of the last clean load; only what the handlers decide is
+        // checked again, and what is not kept read again, in the order of a full read.
+        assets_ = reused;
+        Timelines timelines = reused->timelines;
+        ok = CheckPages(*reused, timelines);
+        if (reused->dialogue) engine::DialogueManager::SetDatabase(reused->dialogue);
+        ok = LoadLocalization() && ok;
+        ok = LoadSettings() && ok;
+    } else {
+        auto assets = std::make_shared<Assets>();
+        ok = Read(*assets);
+        assets_ = assets;
+    }
+    engine::Debug::SetSink(console);
+    if (ok && logged == 0 && !reused) {
+        const std::lock_guard lock(kept.mutex);
+        kept.dataDir = dataDir;
+        kept.files = FileSnapshot::Take(FilesOf(*assets_));
+        kept.assets = assets_;
+    }
+    return ok;
+}
+
+bool ContentPack::LoadLocalization() const {
+    return engine::LocalizationTable::Load(dataDir_ / "localization.json");
+}
+
+bool ContentPack::LoadSettings() {
+    auto settings = GameSettings::Load(dataDir_ / "settings.json");
+    if (settings) settings_ = std::move(*settings);
+    return settings.has_value();
+}
+
+bool ContentPack::Read(Assets& assets) {
+    bool ok = true;
+    assets.chapters = SceneNameConfig::Load(dataDir_ / "scene_names.json");
+    if (!assets.chapters)
         ok = false;
-    else if (chapters_->sceneNames.empty()) {
+    else if (assets.chapters->sceneNames.empty()) {
         engine::Debug::LogError("Content error: the chapter list " +
-                                (dataDir / "scene_names.json").string() + " names no chapter");
+                                (dataDir_ / "scene_names.json").string() + " names no chapter");
         ok = false;
     }
-    pages_ = ChapterPages::Load(dataDir / "chapters.json");
-    if (!pages_)
+    assets.pages = ChapterPages::Load(dataDir_ / "chapters.json");
+    if (!assets.pages)
         ok = false;
-    else if (chapters_) {
-        for (const std::string& name : chapters_->sceneNames) {
-            if (pages_->Find(name) != nullptr || name == kEndOfContentScene) continue;
+    else if (assets.chapters) {
+        for (const std::string& name : assets.chapters->sceneNames) {
+            if (assets.pages->Find(name) != nullptr || name == kEndOfContentScene) continue;
             engine::Debug::LogError("Content error: chapter \"" + name +
                                     "\" of the chapter list has no page in " +
-                                    (dataDir / "chapters.json").string());
+                                    (dataDir_ / "chapters.json").string());
             ok = false;
         }
     }
-    if (pages_) ok = LoadChapterAssets(*pages_, dataDir / "chapters.json") && ok;
-    ok = LoadDialogue() && ok;
-    ok = LoadBonusEpisodes() && ok;
-    ok = engine::LocalizationTable::Load(dataDir / "localization.json") && ok;
-    dogCare_ = DogCareContent::Load(dataDir / "dog_care.json");
-    if (!dogCare_) ok = false;
-    renovation_ = RenovationContent::Load(dataDir / "renovation.json");
-    if (!renovation_) ok = false;
-    ok = LoadWardrobe() && ok;
-    if (auto settings = GameSettings::Load(dataDir / "settings.json"))
-        settings_ = std::move(*settings);
-    else
-        ok = false;
-    if (auto store = StoreConfig::Load(dataDir / "store.json"))
-        store_ = std::move(*store);
+    if (assets.pages) {
+        for (const ChapterPage& page : assets.pages->pages)
+            ok = CheckPage(page, dataDir_ / "chapters.json", assets.timelines) && ok;
+    }
+    ok = LoadDialogue(assets) && ok;
+    ok = LoadBonusEpisodes(assets) && ok;
+    ok = LoadLocalization() && ok;
+    assets.dogCare = DogCareContent::Load(dataDir_ / "dog_care.json");
+    if (!assets.dogCare) ok = false;
+    assets.renovation = RenovationContent::Load(dataDir_ / "renovation.json");
+    if (!assets.renovation) ok = false;
+    ok = LoadWardrobe(assets) && ok;
+    ok = LoadSettings() && ok;
+    if (auto store = StoreConfig::Load(dataDir_ / "store.json"))
+        assets.store = std::move(*store);
     else
         ok = false;
     return ok;
 }
 
-bool ContentPack::LoadWardrobe() {
-    wardrobe_.reset();
-    dressUps_.reset();
+bool ContentPack::CheckPages(const Assets& assets, Timelines& timelines) const {
+    bool ok = true;
+    if (assets.pages) {
+        for (const ChapterPage& page : assets.pages->pages)
+            ok = CheckPage(page, dataDir_ / "chapters.json", timelines) && ok;
+    }
+    if (assets.episodePages) {
+        for (const ChapterPage& page : assets.episodePages->pages)
+            ok = CheckPage(page, dataDir_ / "bonus_episodes.json", timelines) && ok;
+    }
+    return ok;
+}
+
+std::vector<std::filesystem::path> ContentPack::FilesOf(const Assets& assets) const {
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"scene_names.json", "chapters.json", "bonus_episodes.json",
+                             "dog_care.json", "renovation.json", "wardrobe.json",
+                             "dressups.json", "store.json"}) {
+        files.push_back(dataDir_ / name);
+    }
+    files.insert(files.end(), assets.dialogueFiles.begin(), assets.dialogueFiles.end());
+    for (const auto& [file, timeline] : assets.timelines) files.push_back(dataDir_ / file);
+    return files;
+}
+
+bool ContentPack::LoadWardrobe(Assets& assets) const {
     auto wardrobe = PlayerReloadingData::Load(dataDir_ / "wardrobe.json");
     if (!wardrobe) return false;
-    wardrobe_ = std::make_shared<const PlayerReloadingData>(std::move(*wardrobe));
+    assets.wardrobe = std::make_shared<const PlayerReloadingData>(std::move(*wardrobe));
     const std::filesystem::path file = dataDir_ / "dressups.json";
-    dressUps_ = DressUpMoments::Load(file, *wardrobe_);
-    if (!dressUps_ || !pages_) return false;
+    assets.dressUps = DressUpMoments::Load(file, *assets.wardrobe);
+    if (!assets.dressUps || !assets.pages) return false;
     bool ok = true;
-    for (const ChapterPage& page : pages_->pages) {
+    for (const ChapterPage& page : assets.pages->pages) {
         if (page.game == "InterviewDress")
-            ok = DressUpGames::InterviewFits(*wardrobe_, page.scene) && ok;
+            ok = DressUpGames::InterviewFits(*assets.wardrobe, page.scene) && ok;
         if (page.game == "MeetingDress")
-            ok = DressUpGames::MeetingFits(*wardrobe_, page.scene) && ok;
-        if (page.game != "DressUp" || dressUps_->Find(page.scene) != nullptr) continue;
+            ok = DressUpGames::MeetingFits(*assets.wardrobe, page.scene) && ok;
+        if (page.game != "DressUp" || assets.dressUps->Find(page.scene) != nullptr) continue;
         engine::Debug::LogError("Content error: chapter \"" + page.scene +
                                 "\" plays a dress-up moment that " + file.string() +
                                 " does not describe");
@@ -108,49 +217,44 @@ bool ContentPack::LoadWardrobe() {
     return ok;
 }
 
-bool ContentPack::LoadDialogue() {
+bool ContentPack::LoadDialogue(Assets& assets) const {
     const std::filesystem::path folder = dataDir_ / kDialogueFolder;
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        if (item.path().extension() == ".json") files.push_back(item.path());
+    assets.dialogueFiles = DialogueFiles(folder);
+    if (!assets.dialogueFiles.empty()) {
+        auto result = engine::DialogueDatabaseLoader::LoadFiles(assets.dialogueFiles);
+        if (!result) {
+            engine::Debug::LogError("Content error: the conversations in " + folder.string() +
+                                    " cannot be used");
+            return false;
+        }
+        assets.dialogue = std::move(result.database);
+        engine::DialogueManager::SetDatabase(assets.dialogue);
     }
-    // Sorted, so the messages and the database do not depend on the folder's order.
-    std::sort(files.begin(), files.end());
-    if (files.empty()) {
-        dialogue_.reset();
-    } else if (auto result = engine::DialogueDatabaseLoader::LoadFiles(files)) {
-        dialogue_ = std::move(result.database);
-        engine::DialogueManager::SetDatabase(dialogue_);
-    } else {
-        engine::Debug::LogError("Content error: the conversations in " + folder.string() +
-                                " cannot be used");
-        return false;
-    }
-    if (!pages_) return true;
+    if (!assets.pages) return true;
     bool ok = true;
-    for (const ChapterPage& page : pages_->pages) {
+    for (const ChapterPage& page : assets.pages->pages) {
         if (page.conversation.empty()) continue;
-        if (dialogue_ && dialogue_->FindConversation(page.conversation) != nullptr) continue;
+        if (assets.dialogue && assets.dialogue->FindConversation(page.conversation) != nullptr)
+            continue;
         engine::Debug::LogError("Content error: chapter \"" + page.scene +
-                                "\" plays the conversation \"" + page.conversation + "\", which " +
-                                folder.string() + " does not hold");
+                                "\" plays the conversation \"" + page.conversation +
+                                "\", which " + folder.string() + " does not hold");
         ok = false;
     }
     return ok;
 }
 
-bool ContentPack::LoadBonusEpisodes() {
+bool ContentPack::LoadBonusEpisodes(Assets& assets) const {
     const std::filesystem::path file = dataDir_ / "bonus_episodes.json";
     auto loaded = engine::JsonAsset::LoadFile(file, kBonusEpisodesWhat, ReadBonusEpisodes);
-    bonusEpisodes_.reset();
-    episodePages_.reset();
     if (!loaded) return false;
-    bonusEpisodes_ = std::move(loaded->first);
-    episodePages_ = std::move(loaded->second);
-    bool ok = LoadChapterAssets(*episodePages_, file);
-    for (const BonusEpisodeData& episode : bonusEpisodes_->datas) {
-        if (episodePages_->Find(episode.sceneName) != nullptr) continue;
+    assets.bonusEpisodes = std::move(loaded->first);
+    assets.episodePages = std::move(loaded->second);
+    bool ok = true;
+    for (const ChapterPage& page : assets.episodePages->pages)
+        ok = CheckPage(page, file, assets.timelines) && ok;
+    for (const BonusEpisodeData& episode : assets.bonusEpisodes->datas) {
+        if (assets.episodePages->Find(episode.sceneName) != nullptr) continue;
         engine::Debug::LogError("Content error: bonus episode \"" + episode.sceneName +
                                 "\" has no page in " + file.string());
         ok = false;
@@ -158,13 +262,8 @@ bool ContentPack::LoadBonusEpisodes() {
     return ok;
 }
 
-bool ContentPack::LoadChapterAssets(const ChapterPages& pages, const std::filesystem::path& file) {
-    bool ok = true;
-    for (const ChapterPage& page : pages.pages) ok = CheckPage(page, file) && ok;
-    return ok;
-}
-
-bool ContentPack::CheckPage(const ChapterPage& page, const std::filesystem::path& file) {
+bool ContentPack::CheckPage(const ChapterPage& page, const std::filesystem::path& file,
+                            Timelines& timelines) const {
     const auto fault = [&](const std::string& why) {
         engine::Debug::LogError("Content error: chapter \"" + page.scene + "\" of " +
                                 file.string() + ": " + why);
@@ -188,11 +287,11 @@ bool ContentPack::CheckPage(const ChapterPage& page, const std::filesystem::path
     for (const auto& [name, timeline] : page.timelines) files.push_back(timeline);
     for (const std::filesystem::path& timelineFile : files) {
         const std::filesystem::path path = dataDir_ / timelineFile;
-        auto found = timelines_.find(timelineFile);
-        if (found == timelines_.end()) {
+        auto found = timelines.find(timelineFile);
+        if (found == timelines.end()) {
             engine::TimelineLoadResult result = engine::TimelineAssetLoader::LoadFile(path);
             if (!result) return fault("its timeline " + path.string() + " cannot be used");
-            found = timelines_.emplace(timelineFile, std::move(result.timeline)).first;
+            found = timelines.emplace(timelineFile, std::move(result.timeline)).first;
         }
         for (const engine::SignalMarker& marker : found->second->markers()) {
             if (known(marker.signal)) continue;
@@ -209,8 +308,8 @@ bool ContentPack::CheckPage(const ChapterPage& page, const std::filesystem::path
 std::shared_ptr<const engine::TimelineAsset> ContentPack::Timeline(
     const std::filesystem::path& file) const {
     if (file.empty()) return nullptr;
-    const auto found = timelines_.find(file);
-    return found == timelines_.end() ? nullptr : found->second;
+    const auto found = assets_->timelines.find(file);
+    return found == assets_->timelines.end() ? nullptr : found->second;
 }
 
 void ContentPack::BuildPage(const ChapterPage& page) const {
@@ -219,7 +318,7 @@ void ContentPack::BuildPage(const ChapterPage& page) const {
         if (auto timeline = Timeline(file)) named.emplace(name, std::move(timeline));
     }
     // The heroine is in every story scene, before the chapter's game looks for her.
-    if (wardrobe_) BuildHeroine(nullptr, wardrobe_);
+    if (assets_->wardrobe) BuildHeroine(nullptr, assets_->wardrobe);
     BuildChapterScene(page, handlers_, Timeline(page.timeline), std::move(named));
 }
 
@@ -231,8 +330,9 @@ engine::SceneCatalogue ContentPack::Scenes() const {
     catalogue.Register(kEndOfContentScene, [this] { BuildEndOfContentScene(*this); });
     // The pages are read by Load, after the engine has the catalogue.
     catalogue.SetSource([this](std::string_view name) -> engine::SceneCatalogue::Builder {
-        const ChapterPage* page = pages_ ? pages_->Find(name) : nullptr;
-        if (page == nullptr && episodePages_) page = episodePages_->Find(name);
+        const Assets& assets = *assets_;
+        const ChapterPage* page = assets.pages ? assets.pages->Find(name) : nullptr;
+        if (page == nullptr && assets.episodePages) page = assets.episodePages->Find(name);
         if (page == nullptr) return {};
         return [this, page = *page] { BuildPage(page); };
     });

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/ChapterPages.h"
 #include "content/DogCareContent.h"
@@ -61,47 +62,75 @@ public:
     engine::SceneCatalogue Scenes() const;
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
-    const std::optional<SceneNameConfig>& Chapters() const { return chapters_; }
-    const std::optional<ChapterPages>& Pages() const { return pages_; }
+    const std::optional<SceneNameConfig>& Chapters() const { return assets_->chapters; }
+    const std::optional<ChapterPages>& Pages() const { return assets_->pages; }
     const GameSettings& Settings() const { return settings_; }
     // The products the store sells.
-    const StoreConfig& Store() const { return store_; }
+    const StoreConfig& Store() const { return assets_->store; }
     // The bonus episodes; their scenes are pages of the same asset.
-    const std::optional<BonusEpisodeConfig>& BonusEpisodes() const { return bonusEpisodes_; }
-    const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const { return dialogue_; }
-    const std::optional<DogCareContent>& DogCare() const { return dogCare_; }
-    const std::optional<RenovationContent>& Renovation() const { return renovation_; }
+    const std::optional<BonusEpisodeConfig>& BonusEpisodes() const {
+        return assets_->bonusEpisodes;
+    }
+    const std::shared_ptr<const engine::DialogueDatabase>& Dialogue() const {
+        return assets_->dialogue;
+    }
+    const std::optional<DogCareContent>& DogCare() const { return assets_->dogCare; }
+    const std::optional<RenovationContent>& Renovation() const { return assets_->renovation; }
     // The wardrobe catalogue every avatar, the chooser, the closet and the dress-up games share;
     // null until loaded.
-    const std::shared_ptr<const PlayerReloadingData>& Wardrobe() const { return wardrobe_; }
+    const std::shared_ptr<const PlayerReloadingData>& Wardrobe() const {
+        return assets_->wardrobe;
+    }
     // The chooser's dress-up moments of the chapters.
-    const std::optional<DressUpMoments>& DressUps() const { return dressUps_; }
+    const std::optional<DressUpMoments>& DressUps() const { return assets_->dressUps; }
 
 private:
-    bool LoadDialogue();
-    bool LoadBonusEpisodes();
+    // The timeline files the pages name, by their path inside the data folder.
+    using Timelines = std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>>;
+    // What Load reads from the data folder and keeps unchanged: the same for every start on
+    // the same files, so a process reads them once and every later start shares them
+    // (ContentCache), as long as the files read the same.
+    struct Assets {
+        std::optional<SceneNameConfig> chapters;
+        std::optional<ChapterPages> pages;
+        std::optional<BonusEpisodeConfig> bonusEpisodes;
+        std::optional<ChapterPages> episodePages;
+        StoreConfig store;
+        std::shared_ptr<const engine::DialogueDatabase> dialogue;
+        Timelines timelines;
+        std::optional<DogCareContent> dogCare;
+        std::optional<RenovationContent> renovation;
+        std::shared_ptr<const PlayerReloadingData> wardrobe;
+        std::optional<DressUpMoments> dressUps;
+        // The conversation files read, in order.
+        std::vector<std::filesystem::path> dialogueFiles;
+    };
+
+    // Reads every asset into `assets`, the localisation table and the settings too; false,
+    // logged, on each fault.
+    bool Read(Assets& assets);
+    // What every load reads again: the process-wide table and the settings, which the
+    // environment may change.
+    bool LoadLocalization() const;
+    bool LoadSettings();
+    // Checks what depends on the handlers as well as on the files: the pages' styles, games and
+    // timeline signals. The pages' timelines are read into `timelines` where missing.
+    bool CheckPages(const Assets& assets, Timelines& timelines) const;
+    bool LoadDialogue(Assets& assets) const;
+    bool LoadBonusEpisodes(Assets& assets) const;
     // The catalogue, the dress-up moments, and what the chapters' dress-ups need of them.
-    bool LoadWardrobe();
-    // Reads the pages' timeline files and checks every name the pages use; false, logged,
-    // on the first fault of each page.
-    bool LoadChapterAssets(const ChapterPages& pages, const std::filesystem::path& file);
-    bool CheckPage(const ChapterPage& page, const std::filesystem::path& file);
+    bool LoadWardrobe(Assets& assets) const;
+    // Checks a page's names and the signals of its timelines (read into `timelines` where
+    // missing); false, logged, on the page's first fault.
+    bool CheckPage(const ChapterPage& page, const std::filesystem::path& file,
+                   Timelines& timelines) const;
+    // Every file the assets were read from.
+    std::vector<std::filesystem::path> FilesOf(const Assets& assets) const;
     std::shared_ptr<const engine::TimelineAsset> Timeline(const std::filesystem::path& file) const;
     void BuildPage(const ChapterPage& page) const;
 
     std::filesystem::path dataDir_;
-    std::optional<SceneNameConfig> chapters_;
-    std::optional<ChapterPages> pages_;
-    std::optional<BonusEpisodeConfig> bonusEpisodes_;
-    std::optional<ChapterPages> episodePages_;
+    std::shared_ptr<const Assets> assets_;
     GameSettings settings_;
-    StoreConfig store_;
-    std::shared_ptr<const engine::DialogueDatabase> dialogue_;
     ChapterHandlers handlers_;
-    // The timeline files the pages name, by their path inside the data folder.
-    std::map<std::filesystem::path, std::shared_ptr<const engine::TimelineAsset>> timelines_;
-    std::optional<DogCareContent> dogCare_;
-    std::optional<RenovationContent> renovation_;
-    std::shared_ptr<const PlayerReloadingData> wardrobe_;
-    std::optional<DressUpMoments> dressUps_;
 };

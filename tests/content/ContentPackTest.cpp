@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -390,6 +391,58 @@ TEST_F(ContentDataTest, AGameNamedInDataIsBuiltAndItsOperationsRunFromTheTimelin
     EXPECT_TRUE(Shows("Quiz night"));
     ASSERT_TRUE(engine->RunUntil([&] { return PanelOpen(UIName::GameWinsPanle); }, kMaxFrames));
     EXPECT_EQ(calls, (std::vector<std::string>{"build Chapter1", "ask 3"}));
+}
+
+// A process keeps the assets of a clean load for the next load of the same folder: shared while
+// every file reads the same, read again once one changes or a conversation file is added; what
+// a pack's own handlers decide is checked again for each pack.
+TEST_F(ContentDataTest, ALaterLoadSharesTheAssetsOnlyWhileTheFilesReadTheSame) {
+    std::optional<ContentPack> later;
+    const auto loadAgain = [&](const std::function<void(ContentPack&)>& prepare = {}) {
+        engine.reset();
+        later.reset();
+        later.emplace();
+        if (prepare) prepare(*later);
+        engine.emplace(later->Scenes());
+        return later->Load(data.Path());
+    };
+    ASSERT_TRUE(Load(data.Path()));
+    const auto firstDialogue = pack.Dialogue();
+    ASSERT_NE(firstDialogue, nullptr);
+
+    ASSERT_TRUE(loadAgain());
+    EXPECT_EQ(later->Dialogue(), firstDialogue) << "an unchanged folder's assets are shared";
+    EXPECT_EQ(later->Wardrobe(), pack.Wardrobe());
+    ASSERT_TRUE(BootTo("Chapter1")) << "a start on shared assets plays";
+
+    std::ifstream in(data / "chapters.json");
+    nlohmann::json pages = nlohmann::json::parse(in);
+    in.close();
+    pages["chapters"][0]["title"] = "A title written since";
+    const std::string firstScene = pages["chapters"][0]["scene"];
+    Write("chapters.json", pages.dump());
+    ASSERT_TRUE(loadAgain());
+    EXPECT_EQ(later->Pages()->Find(firstScene)->title, "A title written since");
+    EXPECT_NE(later->Dialogue(), firstDialogue);
+    const auto secondDialogue = later->Dialogue();
+
+    fs::copy_file(data / ContentPack::kDialogueFolder / "chapter1.json",
+                  data / ContentPack::kDialogueFolder / "zz_copy.json");
+    loadAgain();
+    EXPECT_NE(later->Dialogue(), secondDialogue) << "a conversation file added is read";
+    fs::remove(data / ContentPack::kDialogueFolder / "zz_copy.json");
+
+    // A page that names a game only one pack registers.
+    Write("chapters.json", R"({"chapters":[{"scene":"Chapter1","title":"Quiz night",
+        "game":"Quiz","seconds":1}]})");
+    Write("scene_names.json", R"({"flagIndex":0,"sceneNames":["Chapter1"]})");
+    ASSERT_TRUE(loadAgain([](ContentPack& withQuiz) {
+        withQuiz.Handlers().AddGame("Quiz", {}, [](ChapterStage&) {});
+    }));
+    engine::LogCapture log;
+    EXPECT_FALSE(loadAgain());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no game is registered as \"Quiz\""));
+    engine.reset();
 }
 
 TEST(ChapterHandlersTest, ANameRegisteredTwiceKeepsItsFirstHandler) {
