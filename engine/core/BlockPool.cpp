@@ -14,6 +14,18 @@
 
 namespace engine {
 
+#ifdef STORY_BLOCKS_FROM_THE_HEAP
+
+void* BlockPool::Allocate(std::size_t size) {
+    return ::operator new(size);
+}
+
+void BlockPool::Free(void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+
+#else
+
 namespace {
 
 constexpr std::size_t kGrain = 16;
@@ -55,24 +67,16 @@ void* Carve(std::size_t sizeIndex) {
 }  // namespace
 
 void* BlockPool::Allocate(std::size_t size) {
-#ifdef STORY_BLOCKS_FROM_THE_HEAP
-    return ::operator new(size);
-#else
     if (size == 0 || size > kLargest) return ::operator new(size);
     const std::size_t sizeIndex = (size - 1) / kGrain;
     FreeBlock* block = freeBlocks[sizeIndex];
     if (block == nullptr) return Carve(sizeIndex);
     freeBlocks[sizeIndex] = block->next;
     return block;
-#endif
 }
 
 void BlockPool::Free(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
-#ifdef STORY_BLOCKS_FROM_THE_HEAP
-    (void)size;
-    ::operator delete(block);
-#else
     if (size == 0 || size > kLargest) {
         ::operator delete(block);
         return;
@@ -81,7 +85,8 @@ void BlockPool::Free(void* block, std::size_t size) noexcept {
     const std::size_t sizeIndex = (size - 1) / kGrain;
     freed->next = freeBlocks[sizeIndex];
     freeBlocks[sizeIndex] = freed;
-#endif
 }
+
+#endif
 
 }  // namespace engine
