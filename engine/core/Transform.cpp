@@ -14,15 +14,12 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* parent = gameObject().parent();
-    return parent != nullptr ? &parent->transform() : nullptr;
-}
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localRotation * Vector3::Scale(local, localScale) + localPosition;
-    const Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(inParent) : inParent;
+    Vector3 point = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent()) {
+        point = t->localRotation * Vector3::Scale(point, t->localScale) + t->localPosition;
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -35,7 +35,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Transform* parent() const;
+    Transform* parent() const;  // inline below: every walk up a hierarchy asks it at each level
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const;
     Transform* GetChild(std::size_t index) const;
@@ -62,5 +62,12 @@ private:
 
     bool rect_ = false;
 };
+
+// GameObject is complete here whichever of the two headers came first (each includes the other
+// after its class).
+inline Transform* Transform::parent() const {
+    GameObject* up = gameObject().parent();
+    return up != nullptr ? &up->transform() : nullptr;
+}
 
 }  // namespace engine

@@ -17,8 +17,18 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     Vector3 EulerAngles() const;
 
-    friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
-    friend Vector3 operator*(const Quaternion& q, Vector3 v);
+    // Inline: transform walks apply these at every level of every hierarchy they climb.
+    friend Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+                a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
+                a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
+    friend Vector3 operator*(const Quaternion& q, Vector3 v) {
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     // The rotation whose forward axis (+z) points along `forward` with +y toward `up`;
