@@ -27,8 +27,9 @@ void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
     if (tween->loops < 0) tween->loops = 1;
     tween->parent = this;
     tween->paused = false;
-    loopDuration_ = std::max(loopDuration_, at + tween->Span());
-    Add({at, std::move(tween), {}});
+    const double span = tween->Span();
+    loopDuration_ = std::max(loopDuration_, at + span);
+    Add({at, std::move(tween), {}, span});
 }
 
 void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
@@ -39,11 +40,12 @@ void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
 
 void SequenceCore::Prepend(std::shared_ptr<TweenCore> tween) {
     if (tween->loops < 0) tween->loops = 1;
-    Shift(tween->Span());
+    const double span = tween->Span();
+    Shift(span);
     tween->parent = this;
     tween->paused = false;
     lastInsert_ = 0;
-    steps_.insert(steps_.begin(), Step{0, std::move(tween), {}});
+    steps_.insert(steps_.begin(), Step{0, std::move(tween), {}, span});
 }
 
 void SequenceCore::AppendInterval(double seconds) {
@@ -93,11 +95,14 @@ void SequenceCore::Forward(double from, double to) {
         Step& step = steps_[i];
         if (step.at > b) break;
         if (step.tween) {
-            if (a >= step.at + step.tween->Span()) continue;
-            const std::shared_ptr<TweenCore> tween = step.tween;
-            tween->Advance(a < step.at ? -1 : from - step.at, std::max(to - step.at, 0.0));
+            if (a >= step.at + step.span) continue;
+            // No copy of the pointer: a locked sequence's steps stay as they are, and it lives
+            // while it plays.
+            step.tween->Advance(a < step.at ? -1 : from - step.at, std::max(to - step.at, 0.0));
         } else if (a < step.at) {
             Call(step.callback);
+        } else {
+            continue;  // a callback already passed: nothing ran that could stop the sequence
         }
         if (Stopped()) return;
     }
@@ -107,7 +112,7 @@ void SequenceCore::Backward(double from, double to) {
     for (std::size_t i = steps_.size(); i-- > 0;) {
         const Step& step = steps_[i];
         if (!step.tween || step.at >= from) continue;
-        const double span = step.tween->Span();
+        const double span = step.span;
         if (to >= step.at + span) continue;
         step.tween->Goto(std::min(from - step.at, span), std::max(to - step.at, 0.0));
         if (Stopped()) return;
@@ -118,7 +123,7 @@ void SequenceCore::RewindSteps() {
     for (std::size_t i = steps_.size(); i-- > 0;) {
         const Step& step = steps_[i];
         if (!step.tween) continue;
-        step.tween->Goto(step.tween->Span(), 0);
+        step.tween->Goto(step.span, 0);
         if (Stopped()) return;
     }
 }

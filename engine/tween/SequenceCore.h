@@ -35,6 +35,8 @@ private:
         double at;
         std::shared_ptr<TweenCore> tween;  // or else a callback
         std::function<void()> callback;
+        // The tween's span, fixed once it is a step (its timing settings are refused then).
+        double span = 0;
     };
 
     void Add(Step step);

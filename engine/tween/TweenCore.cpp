@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/SequenceCore.h"
-
 namespace engine {
 
 void TweenCore::SetTarget(const Object* target) {
@@ -12,31 +10,18 @@ void TweenCore::SetTarget(const Object* target) {
     targetIdentity_ = target;
 }
 
-TweenCore& TweenCore::Root() {
-    TweenCore* node = this;
-    while (node->parent != nullptr) node = node->parent;
-    return *node;
-}
-
-bool TweenCore::Stopped() {
-    const TweenCore& root = Root();
-    return root.killed || root.targetLost;
-}
-
-void TweenCore::Call(const std::function<void()>& callback) {
-    if (!callback) return;
+void TweenCore::CallNow(const std::function<void()>& callback) {
     // A copy: the callback may replace itself through its handle while it runs.
     const std::function<void()> copy = callback;
     copy();
 }
 
-TweenCore::Place TweenCore::Locate(double position) const {
+TweenCore::Place TweenCore::LocateInLoops(double position) const {
     const double duration = loopDuration_;
     const double local = std::max(position - delay, 0.0);
     if (duration <= 0) return {LoopCount() - 1, 0};
-    if (loops >= 0) {
-        if (local >= LoopCount() * duration - kTimeEpsilon) return {LoopCount() - 1, duration};
-        if (loops <= 1) return {0, local};
+    if (loops >= 0 && local >= LoopCount() * duration - kTimeEpsilon) {
+        return {LoopCount() - 1, duration};
     }
     if (local <= 0) return {0, 0};
     const auto loop = static_cast<std::int64_t>(std::ceil(local / duration)) - 1;
@@ -55,9 +40,10 @@ void TweenCore::Goto(double from, double to) {
         if (to < start) return;
         const Place a = from < start ? Place{0, -1} : Locate(from);
         const Place b = Locate(to);
+        // After the last loop there is nothing left here to stop.
         for (std::int64_t loop = a.loop; loop <= b.loop; ++loop) {
             Render(loop, loop == a.loop ? a.position : -1, loop == b.loop ? b.position : duration);
-            if (Stopped()) return;
+            if (loop == b.loop || Stopped()) return;
         }
     } else {
         if (from < start) return;
@@ -65,7 +51,7 @@ void TweenCore::Goto(double from, double to) {
         const Place b = to < start ? Place{0, 0} : Locate(to);
         for (std::int64_t loop = a.loop; loop >= b.loop; --loop) {
             Render(loop, loop == a.loop ? a.position : duration, loop == b.loop ? b.position : 0);
-            if (Stopped()) return;
+            if (loop == b.loop || Stopped()) return;
         }
     }
 }
@@ -73,8 +59,12 @@ void TweenCore::Goto(double from, double to) {
 void TweenCore::Advance(double from, double to) {
     Goto(from, to);
     if (Stopped()) return;
-    if (to >= delay - kTimeEpsilon) Call(onUpdate);
-    if (Stopped() || Endless()) return;
+    // Only a callback can stop the tween meanwhile.
+    if (to >= delay - kTimeEpsilon && onUpdate) {
+        Call(onUpdate);
+        if (Stopped()) return;
+    }
+    if (Endless()) return;
     const double end = Span() - kTimeEpsilon;
     if (to >= end && from < end) {
         complete = true;

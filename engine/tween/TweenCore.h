@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -9,8 +10,6 @@
 #include "engine/tween/LoopType.h"
 
 namespace engine {
-
-class SequenceCore;
 
 // The settings, clock and state of one tween or sequence. A top-level tween is owned by the
 // TweenRunner, a nested one by its sequence; game code only holds Tween handles to it.
@@ -44,10 +43,10 @@ public:
     bool paused = false;
     bool complete = false;
     bool killed = false;
-    bool targetLost = false;  // a target was destroyed: the tween ends without callbacks
-    bool begun = false;       // a top-level tween has had its first update
-    double elapsed = 0;       // the position reached so far
-    SequenceCore* parent = nullptr;
+    bool targetLost = false;      // a target was destroyed: the tween ends without callbacks
+    bool begun = false;           // a top-level tween has had its first update
+    double elapsed = 0;           // the position reached so far
+    TweenCore* parent = nullptr;  // the sequence it is a step of
 
     // The object the tween animates; it ends quietly once that object is destroyed.
     void SetTarget(const Object* target);
@@ -66,9 +65,17 @@ public:
     // Delay plus every loop.
     double Span() const { return delay + TotalDuration(); }
 
-    TweenCore& Root();
+    TweenCore& Root() {
+        TweenCore* node = this;
+        while (node->parent != nullptr) node = node->parent;
+        return *node;
+    }
     // The outermost tween was killed or lost its target: stop rendering and calling back.
-    bool Stopped();
+    // Inline, like Root: a sequence asks it after every step of every frame.
+    bool Stopped() {
+        const TweenCore& root = Root();
+        return root.killed || root.targetLost;
+    }
     // A top-level tween plays on this frame (not killed, paused, finished or nested).
     bool Playing() const { return !killed && !targetLost && !paused && !complete && !parent; }
 
@@ -90,7 +97,9 @@ protected:
     virtual void Render(std::int64_t loop, double from, double to) = 0;
 
     static bool Backwards(double from, double to) { return from >= 0 && to < from; }
-    static void Call(const std::function<void()>& callback);
+    static void Call(const std::function<void()>& callback) {
+        if (callback) CallNow(callback);
+    }
 
     double loopDuration_;
 
@@ -99,7 +108,14 @@ private:
         std::int64_t loop;
         double position;
     };
-    Place Locate(double position) const;
+    // Inline for a single loop, the common case: every step of every frame locates twice.
+    Place Locate(double position) const {
+        if (loops != 1 || loopDuration_ <= 0) return LocateInLoops(position);
+        const double local = std::max(position - delay, 0.0);
+        return {0, local >= loopDuration_ - kTimeEpsilon ? loopDuration_ : local};
+    }
+    Place LocateInLoops(double position) const;
+    static void CallNow(const std::function<void()>& callback);
 
     Handle<const Object> target_;
     const Object* targetIdentity_ = nullptr;
