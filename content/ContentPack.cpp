@@ -96,13 +96,13 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     });
     if (reused) {
         // The files are those of the last clean load; only what the handlers decide is
-        // checked again, and what is not kept read again, in the order of a full read.
+        // checked again.
         assets_ = reused;
         Timelines timelines = reused->timelines;
         ok = CheckPages(*reused, timelines);
         if (reused->dialogue) engine::DialogueManager::SetDatabase(reused->dialogue);
-        ok = LoadLocalization() && ok;
-        ok = LoadSettings() && ok;
+        UseLocalization(*reused);
+        UseSettings(*reused);
     } else {
         auto assets = std::make_shared<Assets>();
         ok = Read(*assets);
@@ -118,14 +118,13 @@ bool ContentPack::Load(const std::filesystem::path& dataDir) {
     return ok;
 }
 
-bool ContentPack::LoadLocalization() const {
-    return engine::LocalizationTable::Load(dataDir_ / "localization.json");
+void ContentPack::UseLocalization(const Assets& assets) const {
+    engine::LocalizationTable::Use(assets.localization);
 }
 
-bool ContentPack::LoadSettings() {
-    auto settings = GameSettings::Load(dataDir_ / "settings.json");
-    if (settings) settings_ = std::move(*settings);
-    return settings.has_value();
+void ContentPack::UseSettings(const Assets& assets) {
+    settings_ = assets.settings;
+    settings_.ApplyEnvironment();
 }
 
 bool ContentPack::Read(Assets& assets) {
@@ -156,13 +155,22 @@ bool ContentPack::Read(Assets& assets) {
     }
     ok = LoadDialogue(assets) && ok;
     ok = LoadBonusEpisodes(assets) && ok;
-    ok = LoadLocalization() && ok;
+    assets.localization = engine::LocalizationTable::Read(dataDir_ / "localization.json");
+    if (assets.localization)
+        UseLocalization(assets);
+    else
+        ok = false;
     assets.dogCare = DogCareContent::Load(dataDir_ / "dog_care.json");
     if (!assets.dogCare) ok = false;
     assets.renovation = RenovationContent::Load(dataDir_ / "renovation.json");
     if (!assets.renovation) ok = false;
     ok = LoadWardrobe(assets) && ok;
-    ok = LoadSettings() && ok;
+    if (auto settings = GameSettings::ReadFile(dataDir_ / "settings.json")) {
+        assets.settings = std::move(*settings);
+        UseSettings(assets);
+    } else {
+        ok = false;
+    }
     if (auto store = StoreConfig::Load(dataDir_ / "store.json"))
         assets.store = std::move(*store);
     else
@@ -187,7 +195,8 @@ std::vector<std::filesystem::path> ContentPack::FilesOf(const Assets& assets) co
     std::vector<std::filesystem::path> files;
     for (const char* name : {"scene_names.json", "chapters.json", "bonus_episodes.json",
                              "dog_care.json", "renovation.json", "wardrobe.json",
-                             "dressups.json", "store.json"}) {
+                             "dressups.json", "store.json", "localization.json",
+                             "settings.json"}) {
         files.push_back(dataDir_ / name);
     }
     files.insert(files.end(), assets.dialogueFiles.begin(), assets.dialogueFiles.end());

@@ -18,6 +18,7 @@
 #include "engine/animation/TimelineAsset.h"
 #include "engine/core/SceneCatalogue.h"
 #include "engine/dialogue/DialogueDatabase.h"
+#include "engine/localization/LocalizationTable.h"
 #include "shell/base/SceneNameConfig.h"
 #include "shell/base/chapter/ChapterHandlers.h"
 #include "story/BonusEpisodeConfig.h"
@@ -102,17 +103,19 @@ private:
         std::optional<RenovationContent> renovation;
         std::shared_ptr<const PlayerReloadingData> wardrobe;
         std::optional<DressUpMoments> dressUps;
+        std::shared_ptr<const engine::LocalizationTable::Terms> localization;
+        // As the file reads, before the environment's overrides.
+        GameSettings settings;
         // The conversation files read, in order.
         std::vector<std::filesystem::path> dialogueFiles;
     };
 
-    // Reads every asset into `assets`, the localisation table and the settings too; false,
-    // logged, on each fault.
+    // Reads every asset into `assets`; false, logged, on each fault.
     bool Read(Assets& assets);
-    // What every load reads again: the process-wide table and the settings, which the
-    // environment may change.
-    bool LoadLocalization() const;
-    bool LoadSettings();
+    // What every load does again with the assets: puts the table in use in the process and
+    // applies the environment's overrides to the settings.
+    void UseLocalization(const Assets& assets) const;
+    void UseSettings(const Assets& assets);
     // Checks what depends on the handlers as well as on the files: the pages' styles, games and
     // timeline signals. The pages' timelines are read into `timelines` where missing.
     bool CheckPages(const Assets& assets, Timelines& timelines) const;

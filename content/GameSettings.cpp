@@ -19,11 +19,18 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, std::stri
     return engine::JsonAsset::LoadText(json, origin, "Settings", Read);
 }
 
+std::optional<GameSettings> GameSettings::ReadFile(const std::filesystem::path& file) {
+    return engine::JsonAsset::LoadFile(file, "Settings", Read);
+}
+
+void GameSettings::ApplyEnvironment() {
+    Override(attributionAppKey, "STORY_ATTRIBUTION_APP_KEY");
+    Override(catalogueBaseURL, "STORY_CATALOGUE_BASE_URL");
+    Override(ads.sdkKey, "STORY_AD_SDK_KEY");
+}
+
 std::optional<GameSettings> GameSettings::Load(const std::filesystem::path& file) {
-    auto settings = engine::JsonAsset::LoadFile(file, "Settings", Read);
-    if (!settings) return std::nullopt;
-    Override(settings->attributionAppKey, "STORY_ATTRIBUTION_APP_KEY");
-    Override(settings->catalogueBaseURL, "STORY_CATALOGUE_BASE_URL");
-    Override(settings->ads.sdkKey, "STORY_AD_SDK_KEY");
+    auto settings = ReadFile(file);
+    if (settings) settings->ApplyEnvironment();
     return settings;
 }

@@ -44,6 +44,9 @@ struct GameSettings {
     // Empty (logged with the place at fault, never a value: it may be a secret) when the file
     // is missing or malformed.
     static std::optional<GameSettings> Load(const std::filesystem::path& file);
+    // The same without the environment's overrides, which ApplyEnvironment adds.
+    static std::optional<GameSettings> ReadFile(const std::filesystem::path& file);
+    void ApplyEnvironment();
     // The same from a text, `origin` naming it in messages; no environment override.
     static std::optional<GameSettings> Parse(std::string_view json, std::string_view origin);
 };

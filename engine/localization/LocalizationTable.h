@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +26,18 @@ public:
         bool enabled = true;
     };
 
+    // A table as read from its asset; it never changes, so one read serves every start that
+    // reads the same file (see ContentPack).
+    struct Terms;
+
     // Replaces the table. A malformed file is logged and leaves the table unchanged.
     static bool Load(const std::filesystem::path& file);
     static bool LoadText(std::string_view json, std::string_view origin);
+    // The table of a file without putting it in use; null, logged, when it cannot be read or is
+    // malformed.
+    static std::shared_ptr<const Terms> Read(const std::filesystem::path& file);
+    // Puts a table read before in use, as loading its file would.
+    static void Use(std::shared_ptr<const Terms> terms);
 
     // The shipped, enabled language with that name (a regional variant counts), if any.
     static std::optional<std::string> FindLanguage(std::string_view name);

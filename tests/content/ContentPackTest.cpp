@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -442,6 +443,51 @@ TEST_F(ContentDataTest, ALaterLoadSharesTheAssetsOnlyWhileTheFilesReadTheSame) {
     engine::LogCapture log;
     EXPECT_FALSE(loadAgain());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no game is registered as \"Quiz\""));
+    engine.reset();
+}
+
+// The localisation table and the settings are kept with the other assets: a later load of
+// the same files uses the table as it was read and the settings with the environment's
+// overrides applied again; a changed file is read again.
+TEST_F(ContentDataTest, TheKeptTableAndSettingsAreReadAgainOnceTheirFileChanges) {
+    std::optional<ContentPack> later;
+    const auto loadAgain = [&] {
+        engine.reset();
+        later.reset();
+        later.emplace();
+        engine.emplace(later->Scenes());
+        const bool loaded = later->Load(data.Path());
+        return std::pair(loaded, later->Settings());
+    };
+    const auto edit = [&](const std::string& file,
+                          const std::function<void(nlohmann::json&)>& change) {
+        std::ifstream in(data / file);
+        nlohmann::json json = nlohmann::json::parse(in);
+        in.close();
+        change(json);
+        Write(file, json.dump());
+    };
+    ASSERT_TRUE(Load(data.Path()));
+    ASSERT_TRUE(engine::LocalizationTable::GetTranslation("Chapter1/Title"));
+    const std::string baseURL = pack.Settings().catalogueBaseURL;
+
+    ::setenv("STORY_CATALOGUE_BASE_URL", "http://127.0.0.1:9/", 1);
+    auto [loaded, settings] = loadAgain();
+    ::unsetenv("STORY_CATALOGUE_BASE_URL");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(settings.catalogueBaseURL, "http://127.0.0.1:9/") << "the environment is read again";
+    EXPECT_EQ(loadAgain().second.catalogueBaseURL, baseURL) << "the kept settings are as read";
+    EXPECT_NE(engine::LocalizationTable::GetTranslation("Chapter1/Title"), std::nullopt)
+        << "the kept table is in use after the engine's reset";
+
+    edit("localization.json", [](nlohmann::json& table) {
+        table["terms"]["Chapter1/Title"]["English"] = "A title written since";
+    });
+    ASSERT_TRUE(loadAgain().first);
+    EXPECT_EQ(engine::LocalizationTable::GetTranslation("Chapter1/Title"), "A title written since");
+
+    edit("settings.json", [](nlohmann::json& file) { file["supportMail"] = "since@example.org"; });
+    EXPECT_EQ(loadAgain().second.supportMail, "since@example.org");
     engine.reset();
 }
 
