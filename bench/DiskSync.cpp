@@ -12,23 +12,38 @@
 
 namespace {
 std::atomic<std::uint64_t> syncs{0};
+std::atomic<std::uint64_t> syncNanoseconds{0};
+
+int Counted(long call, int fd) {
+    syncs.fetch_add(1, std::memory_order_relaxed);
+    const auto start = std::chrono::steady_clock::now();
+    const int result = static_cast<int>(::syscall(call, fd));
+    syncNanoseconds.fetch_add(
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                       std::chrono::steady_clock::now() - start)
+                                       .count()),
+        std::memory_order_relaxed);
+    return result;
+}
 }  // namespace
 
 // The process's own definitions come first for the shared libraries too (SQLite's commits).
 extern "C" int fsync(int fd) {
-    syncs.fetch_add(1, std::memory_order_relaxed);
-    return static_cast<int>(::syscall(SYS_fsync, fd));
+    return Counted(SYS_fsync, fd);
 }
 
 extern "C" int fdatasync(int fd) {
-    syncs.fetch_add(1, std::memory_order_relaxed);
-    return static_cast<int>(::syscall(SYS_fdatasync, fd));
+    return Counted(SYS_fdatasync, fd);
 }
 
 namespace bench_support {
 
 std::uint64_t Syncs() {
     return syncs.load(std::memory_order_relaxed);
+}
+
+double SyncSeconds() {
+    return static_cast<double>(syncNanoseconds.load(std::memory_order_relaxed)) * 1e-9;
 }
 
 double DurableWriteSeconds(const std::filesystem::path& folder, std::size_t bytes,

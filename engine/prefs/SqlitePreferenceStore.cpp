@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -69,6 +71,7 @@ struct OpenAttempt {
     DbHandle db;
     Outcome outcome = Outcome::Unavailable;
     std::string reason;
+    bool wal = false;
 };
 
 // Only content faults make a file damaged; a locked, unreadable or full disk says nothing
@@ -157,8 +160,8 @@ OpenAttempt OpenFile(const fs::path& file) {
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbHandle db(raw);
     if (rc != SQLITE_OK) return Failed(rc, db.get());
-    // Until the file has passed its checks, closing must not checkpoint into it or delete its
-    // WAL: a damaged file is kept exactly as it was found.
+    // Closing never checkpoints into the file or deletes its WAL: a damaged file is kept exactly
+    // as it was found, and a sound one keeps its log (see below).
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
@@ -192,12 +195,13 @@ OpenAttempt OpenFile(const fs::path& file) {
                           "' instead of WAL");
     }
     // Single writes are committed without a sync; a save point's commit syncs the log, which
-    // makes every earlier commit durable with it, in order. Closing checkpoints the log into
-    // the file, so a reader that cannot use the log (see CopyRowsFrom) still sees it all.
+    // makes every earlier commit durable with it, in order. Closing leaves the log as it is,
+    // durable and read at the next start: a checkpoint and the log's deletion would cost three
+    // syncs a start (the checkpoint's two, the next log's header), and the next log's file a
+    // journaled sync at each commit that grows it.
     rc = SetSynchronous(db.get(), false);
     if (rc != SQLITE_OK) return Failed(rc, db.get());
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return OpenAttempt{std::move(db), Outcome::Ready, {}};
+    return OpenAttempt{std::move(db), Outcome::Ready, {}, mode == "wal"};
 }
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
@@ -250,6 +254,44 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
     return std::nullopt;
 }
 
+// A copy of a database file and its WAL in a folder of its own under the temporary folder,
+// removed with it.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const fs::path& file) {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "story-prefs-XXXXXX").string();
+        if (ec || ::mkdtemp(pattern.data()) == nullptr) {
+            error_ = ec ? ec.message() : std::generic_category().message(errno);
+            return;
+        }
+        folder_ = pattern;
+        const fs::path copy = folder_ / file.filename();
+        const fs::path log = WithSuffix(file, "-wal");
+        if (!fs::copy_file(file, copy, ec) ||
+            (Exists(log) && !fs::copy_file(log, WithSuffix(copy, "-wal"), ec))) {
+            error_ = ec.message();
+            return;
+        }
+        file_ = copy;
+    }
+    ~PrivateCopy() {
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+    // Empty when the copy could not be made, and then Error() says why.
+    const fs::path& File() const { return file_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    fs::path folder_;
+    fs::path file_;
+    std::string error_;
+};
+
 const char* DisplayName(const fs::path& file) {
     return file.empty() ? "memory" : file.c_str();
 }
@@ -300,6 +342,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
         store->LogFailure("cannot prepare its statements" + fallback);
         return OpenInMemory();
     }
+    if (attempt.wal) store->TakeOverLog();
     return store;
 }
 
@@ -342,7 +385,7 @@ bool SqlitePreferenceStore::CopyRowsFrom(const fs::path& file, std::string& erro
     }
     // Read-only first, which sees the latest commits in the WAL; when even that is refused
     // (another process holds the file exclusively, a read-only folder without the WAL's index),
-    // the file as it lies on the disk, without locks.
+    // a private copy of the file and its WAL, which the file's locks do not stop.
     std::string uri = "file:";
     for (const char c : file.string()) {
         if (c == '%' || c == '?' || c == '#') {
@@ -353,39 +396,48 @@ bool SqlitePreferenceStore::CopyRowsFrom(const fs::path& file, std::string& erro
             uri += c;
         }
     }
-    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
-        sqlite3* raw = nullptr;
-        int rc =
-            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        DbHandle source(raw);
-        sqlite3_stmt* rows = nullptr;
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v2(source.get(), "SELECT key, kind, value FROM preferences", -1,
-                                    &rows, nullptr);
-        }
-        StatementHandle select(rows);
-        if (rc == SQLITE_OK) {
-            savedTexts_.clear();
-            sqlite3_exec(db_, "DELETE FROM preferences", nullptr, nullptr, nullptr);
-            while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-                StatementUse use(upsert_);
-                sqlite3_bind_value(upsert_, 1, sqlite3_column_value(select.get(), 0));
-                sqlite3_bind_value(upsert_, 2, sqlite3_column_value(select.get(), 1));
-                sqlite3_bind_value(upsert_, 3, sqlite3_column_value(select.get(), 2));
-                sqlite3_step(upsert_);
-                const auto* key = sqlite3_column_text(select.get(), 0);
-                const auto* text = sqlite3_column_text(select.get(), 2);
-                if (key != nullptr && text != nullptr &&
-                    sqlite3_column_int(select.get(), 1) == static_cast<int>(Column::String)) {
-                    savedTexts_[reinterpret_cast<const char*>(key)] = std::string(
-                        reinterpret_cast<const char*>(text),
-                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
-                }
-            }
-            if (rc == SQLITE_DONE) return true;
-        }
-        error = source ? sqlite3_errmsg(source.get()) : sqlite3_errstr(rc);
+    if (CopyRowsOf(uri + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error)) return true;
+    const PrivateCopy copy(file);
+    if (copy.File().empty()) {
+        error = "no copy of it could be made: " + copy.Error();
+        return false;
     }
+    return CopyRowsOf(copy.File().string(), SQLITE_OPEN_READWRITE, error);
+}
+
+bool SqlitePreferenceStore::CopyRowsOf(const std::string& name, int flags, std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    DbHandle source(raw);
+    sqlite3_stmt* rows = nullptr;
+    if (rc == SQLITE_OK) {
+        // A reader leaves the log to its writer.
+        sqlite3_db_config(source.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        rc = sqlite3_prepare_v2(source.get(), "SELECT key, kind, value FROM preferences", -1,
+                                &rows, nullptr);
+    }
+    StatementHandle select(rows);
+    if (rc == SQLITE_OK) {
+        savedTexts_.clear();
+        sqlite3_exec(db_, "DELETE FROM preferences", nullptr, nullptr, nullptr);
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            StatementUse use(upsert_);
+            sqlite3_bind_value(upsert_, 1, sqlite3_column_value(select.get(), 0));
+            sqlite3_bind_value(upsert_, 2, sqlite3_column_value(select.get(), 1));
+            sqlite3_bind_value(upsert_, 3, sqlite3_column_value(select.get(), 2));
+            sqlite3_step(upsert_);
+            const auto* key = sqlite3_column_text(select.get(), 0);
+            const auto* text = sqlite3_column_text(select.get(), 2);
+            if (key != nullptr && text != nullptr &&
+                sqlite3_column_int(select.get(), 1) == static_cast<int>(Column::String)) {
+                savedTexts_[reinterpret_cast<const char*>(key)] = std::string(
+                    reinterpret_cast<const char*>(text),
+                    static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
+            }
+        }
+        if (rc == SQLITE_DONE) return true;
+    }
+    error = source ? sqlite3_errmsg(source.get()) : sqlite3_errstr(rc);
     return false;
 }
 
@@ -466,9 +518,19 @@ bool SqlitePreferenceStore::Reopen() {
         LogFailure("cannot prepare its statements after opening again");
         return false;
     }
+    if (attempt.wal) TakeOverLog();
     Debug::Log("Preferences: '" + file_.string() +
                "' can be written again; progress is saved from now on.");
     return true;
+}
+
+void SqlitePreferenceStore::TakeOverLog() {
+    std::string page;
+    if (QueryText(db_, "PRAGMA page_size", page) != SQLITE_OK || page.empty()) return;
+    logRoom_.Attach(db_, std::strtoll(page.c_str(), nullptr, 10));
+    if (!Step(begin_)) return;
+    logRoom_.Reserve();
+    Step(commit_);
 }
 
 bool SqlitePreferenceStore::PrepareStatements() {
@@ -644,6 +706,7 @@ bool SqlitePreferenceStore::SetStrings(
     // A save point is the one commit that waits for the disk.
     const FullSync durable(db_);
     if (!Step(begin_)) return fail("begin", kUnchanged);
+    logRoom_.Reserve();
     for (const auto& [key, value] : entries) {
         if (!Upsert(key, std::string_view(value))) return fail("writing '" + key + "'", kUnchanged);
     }

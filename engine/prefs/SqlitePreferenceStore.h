@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/SqliteLogRoom.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -66,12 +67,17 @@ private:
                                                            const std::string& reason);
     // Copies the file's rows into this in-memory store; false (with `error`) when unreadable.
     bool CopyRowsFrom(const std::filesystem::path& file, std::string& error);
+    // The same from the database `name` opened with `flags`.
+    bool CopyRowsOf(const std::string& name, int flags, std::string& error);
     // At a save point of the in-memory copy: opens the file for writing and moves this run's
     // changes into it in one transaction; false leaves everything as it was.
     bool Reopen();
     void MarkUnsaved(std::string_view key);
 
     bool PrepareStatements();
+    // Only for a file in WAL mode: its checkpoints and the room in its log, made for the
+    // first commits now.
+    void TakeOverLog();
     void FinalizeStatements();
     template <typename T>
     std::optional<T> Read(std::string_view key) const;
@@ -91,6 +97,7 @@ private:
     bool clearedAll_ = false;
     std::map<std::string, std::string, std::less<>> savedTexts_;
     bool unsure_ = false;
+    SqliteLogRoom logRoom_;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqliteLogRoom.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/time/WallClock.h"
 
@@ -618,6 +620,33 @@ TEST_F(SqliteStoreTest, OnlySavePointsSyncTheirCommits) {
     EXPECT_EQ(store->GetInt("IAD_COUNT"), 1);
     EXPECT_EQ(store->GetString("GameData"), "{\"level\":2}");
     EXPECT_EQ(store->GetString("PlayerData"), "{}");
+}
+
+// A save point's sync costs about twice as much when its commit grows the log's file (the file
+// system journals the new size with it): the log's file is filled ahead of the commits, kept
+// when the store closes, and bounded by the checkpoints, which start the log over.
+TEST_F(SqliteStoreTest, SavePointsWriteIntoALogFileMadeAheadAndBoundedByCheckpoints) {
+    const fs::path log = file_.string() + "-wal";
+    auto store = SqlitePreferenceStore::Open(file_);
+    ASSERT_TRUE(store->SetStrings({{"GameData", "{}"}}));
+    constexpr int kSavePoints = 3 * engine::SqliteLogRoom::kCheckpointFrames;
+    int grown = 0;
+    std::uintmax_t largest = fs::file_size(log);
+    for (int round = 1; round <= kSavePoints; ++round) {
+        const std::uintmax_t before = fs::file_size(log);
+        ASSERT_TRUE(store->SetStrings({{"GameData", "{\"round\":" + std::to_string(round) + "}"}}));
+        if (fs::file_size(log) != before) ++grown;
+        largest = std::max(largest, fs::file_size(log));
+    }
+    EXPECT_LE(grown, 4) << "the log's file grew at " << grown << " of " << kSavePoints
+                        << " save points";
+    constexpr std::uintmax_t kFrameBytes = 24 + 4096;
+    EXPECT_LE(largest, 32 + 2 * engine::SqliteLogRoom::kCheckpointFrames * kFrameBytes)
+        << "no checkpoint started the log over";
+    store.reset();
+    EXPECT_EQ(fs::file_size(log), largest) << "closing gave the log's room up";
+    store = SqlitePreferenceStore::Open(file_);
+    EXPECT_EQ(store->GetString("GameData"), "{\"round\":" + std::to_string(kSavePoints) + "}");
 }
 
 // ---- Killed in the middle of save points --------------------------------------------------
