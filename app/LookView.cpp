@@ -2,12 +2,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/core/Transform.h"
 
 namespace {
-nlohmann::ordered_json NameOrNull(const std::string& name) {
-    return name.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(name);
+void NameOrNull(engine::JsonWriter& json, std::string_view key, const std::string& name) {
+    json.Key(key);
+    if (name.empty()) {
+        json.Value(nullptr);
+    } else {
+        json.Value(name);
+    }
 }
 std::string NameOrNone(const std::string& name) {
     return name.empty() ? "none" : name;
@@ -27,14 +33,15 @@ std::optional<LookView> LookView::Capture(const engine::Engine& engine) {
     return view;
 }
 
-nlohmann::ordered_json LookView::ToJson() const {
-    nlohmann::ordered_json json{{"outfit", NameOrNull(look_.outfit)},
-                                {"hair", NameOrNull(look_.hair)},
-                                {"hairColor", NameOrNull(look_.hairColor)},
-                                {"makeup", NameOrNull(look_.makeup)},
-                                {"necklace", NameOrNull(look_.necklace)}};
-    if (turn_ != 0) json["turn"] = turn_;
-    return json;
+void LookView::Write(engine::JsonWriter& json) const {
+    json.Object();
+    NameOrNull(json, "outfit", look_.outfit);
+    NameOrNull(json, "hair", look_.hair);
+    NameOrNull(json, "hairColor", look_.hairColor);
+    NameOrNull(json, "makeup", look_.makeup);
+    NameOrNull(json, "necklace", look_.necklace);
+    if (turn_ != 0) json.Member("turn", turn_);
+    json.End();
 }
 
 std::string LookView::ToText() const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/json/JsonWriter.h"
 #include "wardrobe/PlayerReloadingScript.h"
 
 // The heroine's look as the scene shows her, in words: what the first active dressed avatar of
@@ -16,7 +16,7 @@ public:
 
     // {"outfit", "hair", "hairColor", "makeup", "necklace"}; null for a kind she shows none of;
     // "turn" too, in degrees, once she is turned from where the scene stood her.
-    nlohmann::ordered_json ToJson() const;
+    void Write(engine::JsonWriter& json) const;
     // "The heroine wears: outfit dress1, hairstyle bob1, hair colour colour_black, makeup
     // makeup_natural, necklace pearl", then "; turned -45.5 degrees" once she is turned.
     std::string ToText() const;

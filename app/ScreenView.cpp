@@ -183,57 +183,82 @@ std::optional<std::string> ScreenView::ButtonPath(int number) const {
     return found->second;
 }
 
+void ScreenView::Write(engine::JsonWriter& json) const {
+    WriteFields(json, true);
+}
+
 nlohmann::ordered_json ScreenView::ToJson() const {
-    using Json = nlohmann::ordered_json;
-    Json json;
-    json["scene"] = scene_;
-    json["time"] = Thousandths(time_);
-    json["paused"] = paused_;
+    std::string text;
+    engine::JsonWriter json(text);
+    Write(json);
+    return nlohmann::ordered_json::parse(text);
+}
+
+void ScreenView::WriteFields(engine::JsonWriter& json, bool withTime) const {
+    json.Object().Member("scene", scene_);
+    if (withTime) json.Member("time", Thousandths(time_));
+    json.Member("paused", paused_);
     if (counters_) {
-        json["counters"] = {{"money", counters_->money},
-                            {"crowns", counters_->crowns},
-                            {"gems", counters_->gems},
-                            {"clothTickets", counters_->clothTickets}};
+        json.Key("counters")
+            .Object()
+            .Member("money", counters_->money)
+            .Member("crowns", counters_->crowns)
+            .Member("gems", counters_->gems)
+            .Member("clothTickets", counters_->clothTickets)
+            .End();
     }
-    if (bootBar_) json["bootBar"] = Thousandths(*bootBar_);
-    if (look_) json["look"] = look_->ToJson();
-    Json groups = Json::array();
+    if (bootBar_) json.Member("bootBar", Thousandths(*bootBar_));
+    if (look_) look_->Write(json.Key("look"));
+    json.Key("groups").Array();
     for (const Group& group : groups_) {
-        Json entries = Json::array();
+        json.Object().Member("name", group.name).Member("panel", group.panel).Key("items").Array();
         for (const Entry& entry : group.entries) {
             const engine::ScreenItem& item = entry.item;
-            Json out{{"kind", KindName(item.kind)}, {"label", item.label}, {"path", item.path}};
+            json.Object()
+                .Member("kind", KindName(item.kind))
+                .Member("label", item.label)
+                .Member("path", item.path);
             if (item.kind == Kind::Slider || item.kind == Kind::Scrollbar ||
-                item.kind == Kind::Dropdown ||
-                (item.kind == Kind::Image && item.value > 0)) {
-                out["value"] = Thousandths(item.value);
+                item.kind == Kind::Dropdown || (item.kind == Kind::Image && item.value > 0)) {
+                json.Member("value", Thousandths(item.value));
             }
-            if (!item.extraTexts.empty()) out["texts"] = item.extraTexts;
-            if (entry.number > 0) out["button"] = entry.number;
-            if (item.selected) out["selected"] = true;
-            if (const std::string refusal = Refusal(item); !refusal.empty()) out["state"] = refusal;
-            entries.push_back(std::move(out));
+            if (!item.extraTexts.empty()) {
+                json.Key("texts").Array();
+                for (const std::string& text : item.extraTexts) json.Value(text);
+                json.End();
+            }
+            if (entry.number > 0) json.Member("button", entry.number);
+            if (item.selected) json.Member("selected", true);
+            if (const std::string refusal = Refusal(item); !refusal.empty()) {
+                json.Member("state", refusal);
+            }
+            json.End();
         }
-        groups.push_back(
-            Json{{"name", group.name}, {"panel", group.panel}, {"items", std::move(entries)}});
+        json.End().End();
     }
-    json["groups"] = std::move(groups);
-    Json world = Json::array();
+    json.End().Key("world").Array();
     for (const engine::WorldItem& item : world_) {
-        world.push_back(Json{{"name", item.name},
-                             {"path", item.path},
-                             {"screen", {std::round(item.screen.x), std::round(item.screen.y)}},
-                             {"layer", item.layer}});
+        json.Object()
+            .Member("name", item.name)
+            .Member("path", item.path)
+            .Key("screen")
+            .Array()
+            .Value(std::round(item.screen.x))
+            .Value(std::round(item.screen.y))
+            .End()
+            .Member("layer", item.layer)
+            .End();
     }
-    json["world"] = std::move(world);
-    return json;
+    json.End().End();
 }
 
 bool ScreenView::SameAs(const ScreenView& other) const {
-    auto mine = ToJson();
-    auto theirs = other.ToJson();
-    mine.erase("time");
-    theirs.erase("time");
+    std::string mine;
+    std::string theirs;
+    engine::JsonWriter mineJson(mine);
+    engine::JsonWriter theirsJson(theirs);
+    WriteFields(mineJson, false);
+    other.WriteFields(theirsJson, false);
     return mine == theirs;
 }
 

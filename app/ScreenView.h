@@ -9,6 +9,7 @@
 #include "app/BootBar.h"
 #include "app/LookView.h"
 #include "engine/core/Engine.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/ui/ScreenReader.h"
 #include "engine/world/WorldReader.h"
 
@@ -40,6 +41,9 @@ public:
 
     static ScreenView Capture(engine::Engine& engine, BootBar& bar);
 
+    // {"scene", "time", "paused", "counters", "bootBar", "look", "groups", "world"}, as a script's
+    // screen answer shows it.
+    void Write(engine::JsonWriter& json) const;
     nlohmann::ordered_json ToJson() const;
     // The same screen, whatever the game time.
     bool SameAs(const ScreenView& other) const;
@@ -53,6 +57,7 @@ public:
     const std::vector<engine::WorldItem>& World() const { return world_; }
 
 private:
+    void WriteFields(engine::JsonWriter& json, bool withTime) const;
     void Add(const engine::ScreenItem& item);
     // `responses`: the path and number of each response button shown.
     void NumberButtons(const std::map<std::string, int, std::less<>>& responses);

@@ -29,9 +29,12 @@ ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, LogRecorder* log)
 
 int ScriptRunner::Run(std::istream& in) {
     std::string line;
+    std::string answer;
     for (int number = 1; !quit_ && std::getline(in, line); ++number) {
-        if (auto answer = Execute(line, number)) {
-            out_ << answer->dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        answer.clear();
+        if (Answer(line, number, answer)) {
+            answer += '\n';
+            out_.write(answer.data(), static_cast<std::streamsize>(answer.size()));
             out_.flush();
         }
     }
@@ -39,77 +42,85 @@ int ScriptRunner::Run(std::istream& in) {
 }
 
 std::optional<nlohmann::ordered_json> ScriptRunner::Execute(std::string_view line, int lineNumber) {
-    if (ScriptLine::IsBlank(line)) return std::nullopt;
-    const ScriptLine read = ScriptLine::Read(line);
-    Outcome outcome;
-    std::string error = read.error;
-    if (read.Ok()) {
-        outcome = Perform(read);
-        error = outcome.error;
-    }
-    if (!read.name.empty()) {
-        error = input_quote::AbridgeIn(error, read.name);
-        if (read.argument.is_string())
-            error = input_quote::AbridgeIn(error, read.argument.get<std::string>());
-    }
-    Json answer;
-    if (!error.empty()) {
-        answer = Json{{"error", error}, {"line", lineNumber}};
-    } else {
-        answer = std::move(outcome.answer);
-    }
-    answer["log"] = log_.Take();
-    answer["time"] = Milliseconds(host_.Time());
-    return answer;
+    std::string text;
+    if (!Answer(line, lineNumber, text)) return std::nullopt;
+    return nlohmann::ordered_json::parse(text);
 }
 
-ScriptRunner::Outcome ScriptRunner::Perform(const ScriptLine& line) {
+bool ScriptRunner::Answer(std::string_view line, int lineNumber, std::string& out) {
+    if (ScriptLine::IsBlank(line)) return false;
+    const ScriptLine read = ScriptLine::Read(line);
+    engine::JsonWriter answer(out);
+    answer.Object();
+    std::string error = read.Ok() ? Perform(read, answer) : read.error;
+    if (!error.empty()) {
+        if (!read.name.empty()) {
+            error = input_quote::AbridgeIn(error, read.name);
+            if (read.argument.is_string())
+                error = input_quote::AbridgeIn(error, read.argument.get_ref<const std::string&>());
+        }
+        answer.Member("error", error).Member("line", lineNumber);
+    }
+    answer.Key("log").Array();
+    for (const std::string& entry : log_.Take()) answer.Value(entry);
+    answer.End();
+    answer.Member("time", Milliseconds(host_.Time())).End();
+    return true;
+}
+
+std::string ScriptRunner::Perform(const ScriptLine& line, engine::JsonWriter& answer) {
     using Command = ScriptLine::Command;
     switch (line.command) {
         case Command::Wait:
             runner_.RunFor(line.argument.get<double>());
-            return {{{"wait", line.argument}}, {}};
+            answer.Member("wait", line.argument);
+            return {};
         case Command::Idle: {
             const IdleRunner::Result result = runner_.RunUntilIdle();
-            Json answer{{"idle", result.idle}, {"ran", Milliseconds(result.seconds)}};
+            answer.Member("idle", result.idle).Member("ran", Milliseconds(result.seconds));
             if (!result.idle) {
-                answer["note"] = "the game did not settle within " +
-                                 std::to_string(static_cast<int>(IdleRunner::kCapSeconds)) +
-                                 " s of game time";
+                answer.Member("note", "the game did not settle within " +
+                                          std::to_string(static_cast<int>(IdleRunner::kCapSeconds)) +
+                                          " s of game time");
             } else if (OfflinePauseHolds()) {
-                answer["note"] =
-                    "the game is paused while the phone is offline; {\"network\":true} lets it "
-                    "go on";
+                answer.Member("note",
+                              "the game is paused while the phone is offline; {\"network\":true} "
+                              "lets it go on");
             }
-            return {std::move(answer), {}};
+            return {};
         }
         case Command::Tap:
         case Command::Key:
         case Command::Language: {
-            const std::string text = line.argument.get<std::string>();
-            const std::string error = line.command == Command::Tap   ? actions_.Tap(text)
-                                      : line.command == Command::Key ? actions_.Key(text)
-                                                                     : actions_.SetLanguage(text);
-            if (!error.empty()) return {{}, error};
-            return {{{line.name, text}}, {}};
+            const std::string& text = line.argument.get_ref<const std::string&>();
+            std::string error = line.command == Command::Tap   ? actions_.Tap(text)
+                                : line.command == Command::Key ? actions_.Key(text)
+                                                               : actions_.SetLanguage(text);
+            if (error.empty()) answer.Member(line.name, text);
+            return error;
         }
         case Command::Network:
             actions_.SetNetwork(line.argument.get<bool>());
-            return {{{"network", line.argument}}, {}};
+            answer.Member("network", line.argument);
+            return {};
         case Command::Screen:
             // Before the first frame the panels have not yet hidden what they keep hidden: the
             // screen is the one the first frame shows.
             if (host_.Engine().Clock().FrameCount() == 0) host_.Step();
-            return {{{"screen", ScreenView::Capture(host_.Engine(), runner_.Bar()).ToJson()}}, {}};
+            answer.Key("screen");
+            ScreenView::Capture(host_.Engine(), runner_.Bar()).Write(answer);
+            return {};
         case Command::Records:
-            return {{{"records", RecordsView::ToJson()}}, {}};
+            answer.Member("records", RecordsView::ToJson());
+            return {};
         case Command::Quit:
             quit_ = true;
-            return {{{"quit", true}}, {}};
+            answer.Member("quit", true);
+            return {};
         case Command::Gesture: {
             std::string error = actions_.Perform(line.gesture);
-            if (!error.empty()) return {{}, std::move(error)};
-            return {{{"gesture", line.argument}}, {}};
+            if (error.empty()) answer.Member("gesture", line.argument);
+            return error;
         }
     }
     return {};

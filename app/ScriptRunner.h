@@ -3,12 +3,14 @@
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/IdleRunner.h"
 #include "app/LogRecorder.h"
 #include "app/PlayerActions.h"
 #include "app/ScriptLine.h"
+#include "engine/json/JsonWriter.h"
 
 // Plays a script: one JSON object a line, one command per object, each answered with one
 // JSON line on the output (see the README for the commands and answers). A line that is not
@@ -24,18 +26,14 @@ public:
     int Run(std::istream& in);
     // The answer to one line; empty for a blank line. Sets Quit() on "quit".
     std::optional<nlohmann::ordered_json> Execute(std::string_view line, int lineNumber);
+    // The same answer as its JSON text, appended to `out`; false for a blank line.
+    bool Answer(std::string_view line, int lineNumber, std::string& out);
     bool Quit() const { return quit_; }
 
 private:
-    using Json = nlohmann::ordered_json;
-
-    // An answer, or the error text of a command that could not be carried out.
-    struct Outcome {
-        Json answer;
-        std::string error;
-    };
-
-    Outcome Perform(const ScriptLine& line);
+    // Carries out the command and writes its members of the answer; else writes nothing and
+    // gives the error text.
+    std::string Perform(const ScriptLine& line, engine::JsonWriter& answer);
 
     GameHost& host_;
     std::ostream& out_;

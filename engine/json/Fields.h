@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/json/JsonAsset.h"
+#include "engine/json/JsonWriter.h"
 
 // Field-tuple reflection: a plain record lists its fields once, in declaration order, and is
 // then read from a JSON asset (every error with its exact path, unknown keys refused), read
@@ -217,35 +218,21 @@ nlohmann::ordered_json WriteValue(const T& record) {
 }
 
 // The compact text of a value, straight into `out`: what WriteValue(...).dump() gives, without
-// building the tree (a save point writes four records). Numbers of floating point and strings
-// that need escaping or are not plain ASCII are left to the library's writer, so every byte is
-// as it would write it.
+// building the tree (a save point writes four records).
 inline void WriteText(std::string& out, int value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    JsonWriter::AppendNumber(out, std::int64_t{value});
 }
 inline void WriteText(std::string& out, bool value) {
     out += value ? "true" : "false";
 }
 inline void WriteText(std::string& out, double value) {
-    out += nlohmann::ordered_json(value).dump();
+    JsonWriter::AppendNumber(out, value);
 }
 inline void WriteText(std::string& out, float value) {
     WriteText(out, static_cast<double>(value));
 }
 inline void WriteText(std::string& out, std::string_view value) {
-    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
-        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
-    });
-    if (!plain) {
-        out += nlohmann::ordered_json(std::string(value))
-                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        return;
-    }
-    out += '"';
-    out += value;
-    out += '"';
+    JsonWriter::AppendString(out, value);
 }
 inline void WriteText(std::string& out, const std::string& value) {
     WriteText(out, std::string_view(value));
