@@ -1,9 +1,10 @@
 #include "app/ScreenView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <string_view>
+#include <utility>
 
 #include "app/AdScreen.h"
 #include "app/PurchaseSheet.h"
@@ -16,33 +17,61 @@ namespace {
 
 using Kind = engine::ScreenItem::Kind;
 
-// "Overlay/LevelPanel/Item[2]/Label" gives "Overlay", "LevelPanel", "Item", "Label".
-std::vector<std::string_view> Names(std::string_view path) {
-    std::vector<std::string_view> names;
+// Calls `visit` with each object name on the path: "Overlay/LevelPanel/Item[2]/Label" gives
+// "Overlay", "LevelPanel", "Item", "Label".
+template <class Visit>
+void ForEachName(std::string_view path, Visit&& visit) {
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         if (const std::size_t bracket = part.find('['); bracket != std::string_view::npos) {
             part = part.substr(0, bracket);
         }
-        names.push_back(part);
+        visit(part);
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }
-    return names;
 }
 
-// The innermost overlay panel on the path; else the top object with its child that holds the
-// item ("Overlay/DebugPanel"), so the widgets of one root stay apart.
-std::string GroupOf(std::string_view path) {
-    const auto names = Names(path);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (UINameFromString(*it)) return std::string(*it);
+// The name of the group an item goes to: the innermost overlay panel on its path; else the top
+// object with its child that holds the item ("Overlay/DebugPanel"), so the widgets of one root
+// stay apart. Views of the path, so finding the group spells out no name.
+struct GroupName {
+    std::string_view first;
+    std::string_view second;
+    bool joined = false;  // "first/second"
+
+    explicit GroupName(std::string_view path) {
+        std::string_view panel;
+        bool inPanel = false;
+        int count = 0;
+        ForEachName(path, [&](std::string_view name) {
+            if (count == 0) first = name;
+            if (count == 1) second = name;
+            ++count;
+            if (UINameFromString(name)) {
+                panel = name;
+                inPanel = true;
+            }
+        });
+        if (inPanel) {
+            first = panel;
+        } else {
+            joined = count > 2;
+        }
     }
-    if (names.empty()) return {};
-    if (names.size() <= 2) return std::string(names.front());
-    return std::string(names[0]) + "/" + std::string(names[1]);
-}
+
+    bool Is(std::string_view name) const {
+        if (!joined) return name == first;
+        return name.size() == first.size() + 1 + second.size() && name.starts_with(first) &&
+               name[first.size()] == '/' && name.ends_with(second);
+    }
+    std::string Text() const {
+        std::string text(first);
+        if (joined) text.append("/").append(second);
+        return text;
+    }
+};
 
 const char* KindName(Kind kind) {
     switch (kind) {
@@ -96,8 +125,16 @@ std::string Fixed(double value, int decimals) {
 // A button without text is known by its object's name.
 std::string ButtonCaption(const engine::ScreenItem& item) {
     if (!item.label.empty()) return "\"" + item.label + "\"";
-    const auto names = Names(item.path);
-    return names.empty() ? std::string() : '(' + std::string(names.back()) + ")";
+    std::optional<std::string_view> last;
+    ForEachName(item.path, [&last](std::string_view name) { last = name; });
+    return last ? '(' + std::string(*last) + ")" : std::string();
+}
+
+// The number a conversation response's label shows ("1. ..."); 0 for any other item.
+int ResponseNumber(const engine::ScreenItem& item) {
+    if (item.object == nullptr) return 0;
+    const auto* response = item.object->GetComponent<engine::DialogueResponseButton>();
+    return response != nullptr && response->buttonNumber >= 0 ? response->buttonNumber + 1 : 0;
 }
 
 }  // namespace
@@ -121,66 +158,63 @@ ScreenView ScreenView::Capture(engine::Engine& engine, BootBar& bar) {
             }
         }
     }
-    const auto items = ad      ? AdScreen::Items()
-                       : sheet ? PurchaseSheet::Items()
-                               : engine::ScreenReader::Read();
-    for (const auto& item : items) view.Add(item);
-    std::map<std::string, int, std::less<>> responses;
-    if (!ad && !sheet) {
-        for (const engine::DialogueResponseButton* response :
-             engine.FindObjectsOfType<engine::DialogueResponseButton>()) {
-            if (response->buttonNumber < 0) continue;
-            responses.emplace(engine::ScreenReader::PathOf(response->gameObject()),
-                              response->buttonNumber + 1);
-        }
-    }
-    view.NumberButtons(responses);
+    auto items = ad      ? AdScreen::Items()
+                 : sheet ? PurchaseSheet::Items()
+                         : engine::ScreenReader::Read();
+    for (engine::ScreenItem& item : items) view.Add(std::move(item));
+    view.NumberButtons();
     if (!ad) view.world_ = engine::WorldReader::Read();
     return view;
 }
 
-void ScreenView::Add(const engine::ScreenItem& item) {
-    const std::string name = GroupOf(item.path);
+void ScreenView::Add(engine::ScreenItem&& item) {
+    const GroupName name(item.path);
     Group* group = nullptr;
     for (Group& existing : groups_) {
-        if (existing.name == name) group = &existing;
+        if (name.Is(existing.name)) group = &existing;
     }
-    if (group == nullptr) group = &groups_.emplace_back(Group{name, false, {}});
-    group->entries.push_back(Entry{item, 0});
+    if (group == nullptr) group = &groups_.emplace_back(Group{name.Text(), false, {}});
+    group->entries.push_back(Entry{std::move(item), 0});
 }
 
-void ScreenView::NumberButtons(const std::map<std::string, int, std::less<>>& responses) {
+void ScreenView::NumberButtons() {
     // A response seen keeps its number even when it cannot be pressed now, so that no other
     // button takes the number its label shows.
-    std::set<int> taken;
-    std::vector<Entry*> others;
-    for (Group& group : groups_) {
-        for (Entry& entry : group.entries) {
-            const auto response = responses.find(entry.item.path);
-            const bool numbered =
-                response != responses.end() && taken.insert(response->second).second;
+    std::vector<int> taken;
+    const auto isTaken = [&taken](int number) {
+        return std::find(taken.begin(), taken.end(), number) != taken.end();
+    };
+    std::vector<Button> others;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        for (std::size_t e = 0; e < groups_[g].entries.size(); ++e) {
+            Entry& entry = groups_[g].entries[e];
+            const int response = ResponseNumber(entry.item);
+            const bool numbered = response > 0 && !isTaken(response);
+            if (numbered) taken.push_back(response);
             if (!entry.item.pressable()) continue;
             if (numbered) {
-                entry.number = response->second;
-                buttons_.emplace(entry.number, entry.item.path);
+                entry.number = response;
+                buttons_.push_back({response, g, e});
             } else {
-                others.push_back(&entry);
+                others.push_back({0, g, e});
             }
         }
     }
     int next = 1;
-    for (Entry* entry : others) {
-        while (taken.contains(next)) ++next;
-        taken.insert(next);
-        entry->number = next;
-        buttons_.emplace(next, entry->item.path);
+    for (Button& button : others) {
+        while (isTaken(next)) ++next;
+        taken.push_back(next);
+        button.number = next;
+        groups_[button.group].entries[button.entry].number = next;
+        buttons_.push_back(button);
     }
 }
 
 std::optional<std::string> ScreenView::ButtonPath(int number) const {
-    const auto found = buttons_.find(number);
-    if (found == buttons_.end()) return std::nullopt;
-    return found->second;
+    for (const Button& button : buttons_) {
+        if (button.number == number) return groups_[button.group].entries[button.entry].item.path;
+    }
+    return std::nullopt;
 }
 
 void ScreenView::Write(engine::JsonWriter& json) const {

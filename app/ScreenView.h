@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -58,9 +58,15 @@ public:
 
 private:
     void WriteFields(engine::JsonWriter& json, bool withTime) const;
-    void Add(const engine::ScreenItem& item);
-    // `responses`: the path and number of each response button shown.
-    void NumberButtons(const std::map<std::string, int, std::less<>>& responses);
+    // The place of a numbered button.
+    struct Button {
+        int number = 0;
+        std::size_t group = 0;
+        std::size_t entry = 0;
+    };
+
+    void Add(engine::ScreenItem&& item);
+    void NumberButtons();
 
     std::string scene_;
     double time_ = 0;
@@ -70,6 +76,5 @@ private:
     std::optional<LookView> look_;
     std::vector<Group> groups_;
     std::vector<engine::WorldItem> world_;
-    // By number.
-    std::map<int, std::string> buttons_;
+    std::vector<Button> buttons_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -58,36 +58,50 @@ bool PathIs(const GameObject& object, std::string_view path) {
     return false;
 }
 
+// Parents first; no walk is deeper than the hierarchy's other walks (the draw list's).
+void AppendPath(std::string& path, const GameObject& node) {
+    if (const GameObject* parent = node.parent()) {
+        AppendPath(path, *parent);
+        path += '/';
+    }
+    path += node.name;
+    if (const int earlier = EarlierNamesakes(node); earlier > 0) {
+        char digits[16];
+        path += '[';
+        path.append(digits, std::to_chars(digits, digits + sizeof digits, earlier).ptr);
+        path += ']';
+    }
+}
+
 }  // namespace
 
 std::string ScreenReader::PathOf(const GameObject& object) {
-    std::vector<std::string> parts;
+    std::size_t length = 0;
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
-        const int earlier = EarlierNamesakes(*node);
-        parts.push_back(node->name);
-        if (earlier > 0) parts.back().append("[").append(std::to_string(earlier)).append("]");
+        length += node->name.size() + 1;
     }
     std::string path;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-        if (!path.empty()) path += '/';
-        path += *it;
-    }
+    path.reserve(length + 8);  // room for an index or two: one allocation
+    AppendPath(path, object);
     return path;
 }
 
 namespace {
 
-// The control that the graphics of this object belong to: the nearest live button, slider,
-// scroll bar or drop-down (or another clickable control) at or above it.
-Selectable* ControlOf(const GameObject& object) {
-    const auto isControl = [](Selectable* control) {
+// A live button, slider, scroll bar or drop-down (or another clickable control) on the object.
+Selectable* OwnControl(const GameObject& object) {
+    return object.FindComponent<Selectable>([](Selectable* control) {
         return control->isActiveAndEnabled() &&
                (control->Handles(PointerEvents::Click) ||
-                dynamic_cast<Slider*>(control) != nullptr ||
-                dynamic_cast<Scrollbar*>(control) != nullptr);
-    };
+                ComponentAs<Slider>(*control) != nullptr ||
+                ComponentAs<Scrollbar>(*control) != nullptr);
+    });
+}
+
+// The control that the graphics of this object belong to: the nearest at or above it.
+Selectable* ControlOf(const GameObject& object) {
     for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
-        if (Selectable* control = node->FindComponent<Selectable>(isControl)) return control;
+        if (Selectable* control = OwnControl(*node)) return control;
     }
     return nullptr;
 }
@@ -106,9 +120,9 @@ std::string Shown(const Text* text) {
 }
 
 ScreenItem::Kind KindOf(Selectable& control) {
-    if (dynamic_cast<Slider*>(&control) != nullptr) return ScreenItem::Kind::Slider;
-    if (dynamic_cast<Scrollbar*>(&control) != nullptr) return ScreenItem::Kind::Scrollbar;
-    if (dynamic_cast<Dropdown*>(&control) != nullptr) return ScreenItem::Kind::Dropdown;
+    if (ComponentAs<Slider>(control) != nullptr) return ScreenItem::Kind::Slider;
+    if (ComponentAs<Scrollbar>(control) != nullptr) return ScreenItem::Kind::Scrollbar;
+    if (ComponentAs<Dropdown>(control) != nullptr) return ScreenItem::Kind::Dropdown;
     return ScreenItem::Kind::Button;
 }
 
@@ -134,6 +148,7 @@ std::string LabelOf(Selectable& control, ScreenItem::Kind kind) {
 ScreenItem ControlItem(Selectable& control, ScreenItem::Kind kind) {
     ScreenItem item;
     item.path = ScreenReader::PathOf(control.gameObject());
+    item.object = &control.gameObject();
     item.interactable = control.IsInteractable();
     item.selected = control.highlighted;
     item.kind = kind;
@@ -201,8 +216,22 @@ void VisitSeen(const DrawList& list, Visit&& visit) {
     const Device& device = Engine::Current().DeviceInfo();
     const Rect screen{0, 0, static_cast<float>(device.screenWidth),
                       static_cast<float>(device.screenHeight)};
+    // The elements come in tree order, so siblings follow one another: the control above their
+    // parent is looked for once for all of them.
+    const GameObject* lastParent = nullptr;
+    Selectable* aboveLastParent = nullptr;
     for (const DrawList::Element& e : list.elements()) {
-        if (Seen(e, screen)) visit(e, ControlOf(e.graphic->gameObject()));
+        if (!Seen(e, screen)) continue;
+        const GameObject& object = e.graphic->gameObject();
+        Selectable* control = OwnControl(object);
+        if (control == nullptr && object.parent() != nullptr) {
+            if (object.parent() != lastParent) {
+                lastParent = object.parent();
+                aboveLastParent = ControlOf(*lastParent);
+            }
+            control = aboveLastParent;
+        }
+        visit(e, control);
     }
 }
 
@@ -224,12 +253,16 @@ std::vector<ScreenItem> ScreenReader::Read() {
     DrawList list;
     list.Build(EventSystem::Current().canvases());
     std::vector<ScreenItem> items;
-    std::unordered_map<const Selectable*, std::size_t> controls;
+    items.reserve(list.elements().size());
+    // Each control seen with its item; a screen has a few dozen at most.
+    std::vector<std::pair<const Selectable*, std::size_t>> controls;
     VisitSeen(list, [&](const DrawList::Element& e, Selectable* control) {
-        const auto* text = dynamic_cast<const Text*>(e.graphic);
+        const Text* text = ComponentAs<Text>(*e.graphic);
         if (control != nullptr) {
-            auto [entry, fresh] = controls.try_emplace(control, items.size());
-            if (fresh) {
+            auto entry = std::find_if(controls.begin(), controls.end(),
+                                      [control](const auto& seen) { return seen.first == control; });
+            if (entry == controls.end()) {
+                entry = controls.emplace(controls.end(), control, items.size());
                 items.push_back(ControlItem(*control, KindOf(*control)));
                 Place(items.back(), *control, list);
             }
@@ -239,12 +272,11 @@ std::vector<ScreenItem> ScreenReader::Read() {
             return;
         }
         ScreenItem item;
-        item.path = ScreenReader::PathOf(e.graphic->gameObject());
         item.center = e.ScreenCenter();
         if (text != nullptr) {
             item.label = text->displayedText();
             if (item.label.empty()) return;
-        } else if (const auto* image = dynamic_cast<const Image*>(e.graphic);
+        } else if (const Image* image = ComponentAs<Image>(*e.graphic);
                    image != nullptr && image->sprite != nullptr) {
             item.kind = ScreenItem::Kind::Image;
             item.label = image->sprite->name;
@@ -253,6 +285,8 @@ std::vector<ScreenItem> ScreenReader::Read() {
         } else {
             return;  // a plain coloured rectangle: a background or a blocker
         }
+        item.object = &e.graphic->gameObject();
+        item.path = ScreenReader::PathOf(*item.object);
         MarkCovered(item, list, e);
         items.push_back(std::move(item));
     });

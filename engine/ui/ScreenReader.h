@@ -33,6 +33,9 @@ struct ScreenItem {
     bool covered = false;
     std::string coveredBy;
     Vector2 center;
+    // The object it was read off: the control's, else the graphic's (null for one made up by the
+    // front-end); good only until the scene changes.
+    const GameObject* object = nullptr;
 
     bool pressable() const {
         return (kind == Kind::Button || kind == Kind::Dropdown) && interactable && !covered;
