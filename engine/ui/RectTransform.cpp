@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -22,7 +23,15 @@ Affine WorldOf(const Transform& t) {
     return up != nullptr ? WorldOf(*up) * local : local;
 }
 
+// Bit for bit, as the layout writes them: a -0 or a NaN's bits must come out the same.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
+
+std::uint64_t RectTransform::layoutChanges_ = 1;
 
 void RectTransform::WarnNotInterface(const Component& part, const char* kind) {
     Debug::LogWarning(std::string(kind) + " on '" + part.gameObject().name +
@@ -43,6 +52,7 @@ Canvas* RectTransform::rootCanvasHere() const {
 }
 
 void RectTransform::MarkLayoutDirty() {
+    ++layoutChanges_;
     layoutDirty_ = true;
     for (RectTransform* up = rectParent(); up != nullptr && !up->childDirty_;
          up = up->rectParent()) {
@@ -89,35 +99,53 @@ Vector3 RectTransform::LaidOutLocalPosition() const {
 
 void RectTransform::Layout() {
     if (RectTransform* up = rectParent()) {
-        LayoutIn(up, up->rect());
+        const bool current = up->LayoutCurrent();
+        // Laid out against a rectangle that no pass keeps: a repeated layout would differ.
+        if (!current) ++layoutChanges_;
+        LayoutIn(up, current ? up->rect_ : up->ComputeRect());
         return;
     }
-    if (Canvas* root = rootCanvasHere()) root->Drive();
+    LayoutRoot();
+}
+
+void RectTransform::LayoutRoot() {
+    if (Canvas* root = CanvasHere()) root->Drive();
     layoutReference_ = {};
     layoutParent_ = parent();
     laidOut_ = true;
 }
 
-void RectTransform::LayoutChain() {
-    if (RectTransform* up = rectParent()) {
-        LayoutIn(up, up->LayoutChainAndRead().rect);
-        return;
-    }
-    Layout();
-}
-
 RectTransform::RectRead RectTransform::LayoutChainAndRead() {
     RectTransform* up = rectParent();
     if (up == nullptr) {
-        Layout();
+        LayoutRoot();
         const Canvas* root = parts_.canvas;
         const bool current = !layoutDirty_ && root != nullptr && root->ScaleCurrent();
+        // Only a canvas at the very top drives itself from the screen alone.
+        drivenKnown_ = current && parent() == nullptr && CanvasHere() == root;
+        if (drivenKnown_) driven_ = {localPosition, localRotation, localScale};
         return {current, current ? rect_ : ComputeRect()};
     }
     const RectRead above = up->LayoutChainAndRead();
     LayoutIn(up, above.rect);
     const bool current = above.current && !layoutDirty_;
     return {current, current ? rect_ : RectIn(above.rect.size())};
+}
+
+bool RectTransform::RepeatChainLayout() {
+    RectTransform* up = rectParent();
+    if (up == nullptr) return DrivenAsBefore();
+    if (!up->RepeatChainLayout()) return false;
+    localPosition.x += layoutReference_.x - layoutReference_.x;
+    localPosition.y += layoutReference_.y - layoutReference_.y;
+    return true;
+}
+
+bool RectTransform::DrivenAsBefore() const {
+    const Canvas* root = parts_.canvas;
+    return drivenKnown_ && root != nullptr && root->ScaleCurrent() &&
+           SameBits(localPosition, driven_.position) && SameBits(localRotation, driven_.rotation) &&
+           SameBits(localScale, driven_.scale);
 }
 
 void RectTransform::UpdateLayout() {
@@ -127,6 +155,7 @@ void RectTransform::UpdateLayout() {
         root->ScaleCurrent()) {
         return;
     }
+    ++layoutChanges_;  // the pass may lay rectangles out anew
     Layout();
     const Rect now = ComputeRect();
     const bool changed = !(now == rect_);
@@ -214,8 +243,19 @@ Vector3 RectTransform::position() const {
 }
 
 void RectTransform::SetPosition(Vector3 world) {
-    LayoutChain();
-    Transform::SetPosition(world);
+    RectTransform* up = rectParent();
+    if (up == nullptr) {
+        LayoutRoot();
+        Transform::SetPosition(world);
+        return;
+    }
+    // The path is laid out top-down first: the move reads every placement above.
+    if (pathLaidOutAt_ != layoutChanges_ || !up->RepeatChainLayout()) {
+        const RectRead above = up->LayoutChainAndRead();
+        LayoutIn(up, above.rect);
+        pathLaidOutAt_ = above.current ? layoutChanges_ : 0;
+    }
+    localPosition = up->InverseTransformPoint(world);
 }
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {

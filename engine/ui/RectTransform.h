@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/CachedComponent.h"
@@ -182,7 +183,8 @@ private:
     }
     Vector3 LaidOutLocalPosition() const;
     void Layout();
-    void LayoutChain();
+    // Layout() of an element without an interface parent.
+    void LayoutRoot();
     // What rect() reads, and whether it is the kept rectangle.
     struct RectRead {
         bool current = false;
@@ -191,6 +193,14 @@ private:
     // Lays out the path from the top down to this element, then reads its rectangle as rect()
     // would: each step reads its parent's once instead of walking up again.
     RectRead LayoutChainAndRead();
+    // What LayoutChainAndRead() does when nothing that layout reads has changed since it last
+    // found the path current: each step shifts by its reference point less itself (no move,
+    // yet the same arithmetic), and a root canvas still placed as it drove itself then needs no
+    // driving again. False, having changed nothing, when the root canvas needs more than that.
+    bool RepeatChainLayout();
+    // The root canvas's own transform is as it last drove it, and its screen and scaler are as
+    // at the last layout pass: driving it again would change nothing.
+    bool DrivenAsBefore() const;
     // The layout pass of a root canvas's tree: what is marked, and below a changed rectangle.
     void UpdateLayout();
     void UpdateChildren(bool parentRectChanged);
@@ -210,6 +220,20 @@ private:
     // Compared by identity only, never followed.
     const Transform* layoutParent_ = nullptr;
     bool laidOut_ = false;
+
+    // Counts what can make a layout come out otherwise: every mark, every layout pass, every
+    // element laid out against a rectangle no pass keeps. A world move whose path was current
+    // when laid out, with nothing counted since, repeats that layout cheaply.
+    static std::uint64_t layoutChanges_;
+    std::uint64_t pathLaidOutAt_ = 0;  // layoutChanges_ then; 0: not current
+    // A root canvas's placement as it last drove itself while its scale was current.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    Placement driven_;
+    bool drivenKnown_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,8 +17,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-// A canvas, a panel, a box at the panel's top-right corner, and a label stretched inside the
-// box with margins: each level's place depends on the one above.
+// A canvas, a panel in its upper left, a box at the panel's top-right corner, and a label
+// stretched inside the box with margins: each level's place depends on the one above.
 struct Tree {
     GameObject* canvas;
     RectTransform* panel;
@@ -41,6 +43,7 @@ protected:
         Tree tree;
         tree.canvas = MakeCanvas(name);
         tree.panel = RectTransform::Of(*MakeRect("Panel", tree.canvas, {-40, 30}, {600, 800}));
+        tree.panel->SetAnchors({0.25f, 0.75f}, {0.25f, 0.75f});
         tree.box = RectTransform::Of(*MakeRect("Box", &tree.panel->gameObject(), {}, {200, 100}));
         tree.box->SetAnchors({1, 1}, {1, 1});
         tree.box->SetPivot({1, 1});
@@ -83,6 +86,108 @@ TEST_P(LayoutPassTest, ChangedTreeEndsTheFrameLikeOneMadeWithTheNewValues) {
     ExpectSame(*changed.box, *fresh.box);
     ExpectSame(*changed.label, *fresh.label);
 }
+
+// A world move of the label lays out the path above it first.
+class WorldMoveTest : public LayoutPassTest {
+protected:
+    // Bit for bit: the same layout writes the same bits, a negative zero included.
+    static void ExpectSameBits(engine::Vector3 got, engine::Vector3 want, const std::string& what) {
+        for (float engine::Vector3::*axis :
+             {&engine::Vector3::x, &engine::Vector3::y, &engine::Vector3::z}) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.*axis),
+                      std::bit_cast<std::uint32_t>(want.*axis))
+                << what;
+        }
+    }
+};
+
+// A tree whose label moved once before is left by the next move exactly as a tree whose label
+// moves for the first time: a repeated move may skip only work that would change nothing.
+TEST_P(WorldMoveTest, AMoveAfterAnotherLeavesTheTreeAsAFirstMoveWould) {
+    Tree again = Make("Again");
+    Tree first = Make("First");
+    engine.Step();
+    again.label->SetPosition({300, 400, 0});
+    GetParam().apply(again, *engine);
+    GetParam().apply(first, *engine);
+    const engine::Vector3 target{320, 410, 0};
+    again.label->SetPosition(target);
+    first.label->SetPosition(target);
+
+    for (auto level : {&Tree::panel, &Tree::box, &Tree::label}) {
+        const RectTransform& got = *(again.*level);
+        ExpectSameBits(got.localPosition, (first.*level)->localPosition, got.gameObject().name);
+    }
+    const engine::Transform& root = again.canvas->transform();
+    ExpectSameBits(root.localPosition, first.canvas->transform().localPosition, "canvas");
+    ExpectSameBits(root.localScale, first.canvas->transform().localScale, "canvas scale");
+    // Both views of the label see it where it was moved.
+    const engine::Transform& plain = *again.label;
+    for (const engine::Vector3 seen : {again.label->position(), plain.position()}) {
+        EXPECT_NEAR(seen.x, target.x, 1e-3f);
+        EXPECT_NEAR(seen.y, target.y, 1e-3f);
+    }
+}
+
+void SetScreen(engine::Engine& engine, int width, int height) {
+    engine.DeviceInfo().screenWidth = width;
+    engine.DeviceInfo().screenHeight = height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WorldMoveTest,
+                         ::testing::Values(Change{"Nothing", [](Tree&, engine::Engine&) {}},
+                                           Change{"AFrame",
+                                                  [](Tree&, engine::Engine& engine) {
+                                                      engine.Step();
+                                                  }},
+                                           Change{
+                                               "CanvasPlacementWrittenByHand",
+                                               [](Tree& tree, engine::Engine&) {
+                                                   tree.canvas->transform().localPosition.x += 30;
+                                                   tree.canvas->transform().localScale = {2, 2, 2};
+                                               }},
+                                           Change{"ScreenResized",
+                                                  [](Tree&, engine::Engine& engine) {
+                                                      SetScreen(engine, 720, 1600);
+                                                  }},
+                                           Change{"ScalerMatchesTheHeight",
+                                                  [](Tree& tree, engine::Engine& engine) {
+                                                      SetScreen(engine, 900, 1920);
+                                                      tree.canvas
+                                                          ->GetComponent<engine::CanvasScaler>()
+                                                          ->matchWidthOrHeight = 1;
+                                                  }},
+                                           Change{"LaidOutOnAnotherScreenAndBack",
+                                                  [](Tree& tree, engine::Engine& engine) {
+                                                      SetScreen(engine, 720, 1600);
+                                                      tree.panel->SetAnchoredPosition(
+                                                          tree.panel->anchoredPosition());
+                                                      SetScreen(engine, 1080, 1920);
+                                                  }},
+                                           Change{"MiddleAnchorsMoved",
+                                                  [](Tree& tree, engine::Engine&) {
+                                                      tree.box->SetAnchors({0, 0}, {0.5f, 0});
+                                                  }},
+                                           Change{"MiddleMovedByHand",
+                                                  [](Tree& tree, engine::Engine&) {
+                                                      tree.box->localPosition.x += 25;
+                                                  }},
+                                           Change{"MiddleAtNegativeZero",
+                                                  [](Tree& tree, engine::Engine&) {
+                                                      tree.box->localPosition.x = -0.0f;
+                                                  }},
+                                           Change{"LabelMovedToThePanel",
+                                                  [](Tree& tree, engine::Engine&) {
+                                                      tree.label->SetParent(tree.panel);
+                                                  }},
+                                           Change{"PanelResizedAndLaidOut",
+                                                  [](Tree& tree, engine::Engine&) {
+                                                      tree.panel->SetSizeDelta({700, 500});
+                                                      engine::Canvas::ForceUpdateCanvases();
+                                                  }}),
+                         [](const ::testing::TestParamInfo<Change>& info) {
+                             return info.param.name;
+                         });
 
 Change Resize(std::string name, bool whileHidden) {
     return {std::move(name), [whileHidden](Tree& tree, engine::Engine& engine) {
