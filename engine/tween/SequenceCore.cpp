@@ -97,14 +97,13 @@ void SequenceCore::Forward(double from, double to) {
         if (step.tween) {
             if (a >= step.at + step.span) continue;
             // No copy of the pointer: a locked sequence's steps stay as they are, and it lives
-            // while it plays.
-            step.tween->Advance(a < step.at ? -1 : from - step.at, std::max(to - step.at, 0.0));
+            // while it plays. A step stops with its sequence, their outermost tween being one.
+            const double stepFrom = a < step.at ? -1 : from - step.at;
+            if (step.tween->Advance(stepFrom, std::max(to - step.at, 0.0))) return;
         } else if (a < step.at) {
             Call(step.callback);
-        } else {
-            continue;  // a callback already passed: nothing ran that could stop the sequence
+            if (Stopped()) return;
         }
-        if (Stopped()) return;
     }
 }
 

@@ -16,7 +16,7 @@ void TweenCore::CallNow(const std::function<void()>& callback) {
     copy();
 }
 
-TweenCore::Place TweenCore::LocateInLoops(double position) const {
+TweenCore::Place TweenCore::Locate(double position) const {
     const double duration = loopDuration_;
     const double local = std::max(position - delay, 0.0);
     if (duration <= 0) return {LoopCount() - 1, 0};
@@ -34,10 +34,24 @@ void TweenCore::Goto(double from, double to) {
         return;
     }
     elapsed = std::max(to, 0.0);
+    const double start = delay - kTimeEpsilon;
+    const bool backwards = Backwards(from, to);
+    if (backwards ? from < start : to < start) return;
+    if (!SingleLoop()) {
+        GotoInLoops(from, to, backwards);
+        return;
+    }
+    if (backwards) {
+        Render(0, InSingleLoop(from), to < start ? 0 : InSingleLoop(to));
+    } else {
+        Render(0, from < start ? -1 : InSingleLoop(from), InSingleLoop(to));
+    }
+}
+
+void TweenCore::GotoInLoops(double from, double to, bool backwards) {
     const double duration = LoopDuration();
     const double start = delay - kTimeEpsilon;
-    if (!Backwards(from, to)) {
-        if (to < start) return;
+    if (!backwards) {
         const Place a = from < start ? Place{0, -1} : Locate(from);
         const Place b = Locate(to);
         // After the last loop there is nothing left here to stop.
@@ -46,7 +60,6 @@ void TweenCore::Goto(double from, double to) {
             if (loop == b.loop || Stopped()) return;
         }
     } else {
-        if (from < start) return;
         const Place a = Locate(from);
         const Place b = to < start ? Place{0, 0} : Locate(to);
         for (std::int64_t loop = a.loop; loop >= b.loop; --loop) {
@@ -56,20 +69,22 @@ void TweenCore::Goto(double from, double to) {
     }
 }
 
-void TweenCore::Advance(double from, double to) {
+bool TweenCore::Advance(double from, double to) {
     Goto(from, to);
-    if (Stopped()) return;
+    if (Stopped()) return true;
     // Only a callback can stop the tween meanwhile.
     if (to >= delay - kTimeEpsilon && onUpdate) {
         Call(onUpdate);
-        if (Stopped()) return;
+        if (Stopped()) return true;
     }
-    if (Endless()) return;
+    if (Endless()) return false;
     const double end = Span() - kTimeEpsilon;
     if (to >= end && from < end) {
         complete = true;
         Call(onComplete);
+        return Stopped();
     }
+    return false;
 }
 
 void TweenCore::Step(double seconds) {
@@ -88,8 +103,7 @@ void TweenCore::CompleteNow() {
     }
     // The end of the loop now playing.
     const auto loop = static_cast<double>(from < 0 ? 0 : Locate(from).loop);
-    Advance(from, delay + (loop + 1) * LoopDuration());
-    if (Stopped()) return;
+    if (Advance(from, delay + (loop + 1) * LoopDuration())) return;
     complete = true;
     Call(onComplete);
 }

@@ -82,8 +82,8 @@ public:
     // One frame of `seconds` for a top-level tween.
     void Step(double seconds);
     // Moves from position `from` to `to` (from < 0: not begun), rendering and then running the
-    // update and completion callbacks.
-    void Advance(double from, double to);
+    // update and completion callbacks. True when the tween was stopped meanwhile.
+    bool Advance(double from, double to);
     // Renders the way from `from` to `to` without callbacks (any direction).
     void Goto(double from, double to);
     // Jumps to the end (of the current loop when endless) and completes.
@@ -108,13 +108,17 @@ private:
         std::int64_t loop;
         double position;
     };
-    // Inline for a single loop, the common case: every step of every frame locates twice.
-    Place Locate(double position) const {
-        if (loops != 1 || loopDuration_ <= 0) return LocateInLoops(position);
+    // A single loop of some length, the common case: Goto renders it once, as its last act.
+    bool SingleLoop() const { return loops == 1 && loopDuration_ > 0; }
+    // Where a position falls in the single loop.
+    double InSingleLoop(double position) const {
         const double local = std::max(position - delay, 0.0);
-        return {0, local >= loopDuration_ - kTimeEpsilon ? loopDuration_ : local};
+        return local >= loopDuration_ - kTimeEpsilon ? loopDuration_ : local;
     }
-    Place LocateInLoops(double position) const;
+    // Where a position falls among several loops (or in a loop of no length).
+    Place Locate(double position) const;
+    // Goto over any number of loops, `backwards` or not, once the position is past the delay.
+    void GotoInLoops(double from, double to, bool backwards);
     static void CallNow(const std::function<void()>& callback);
 
     Handle<const Object> target_;
