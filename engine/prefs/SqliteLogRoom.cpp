@@ -27,9 +27,15 @@ void SqliteLogRoom::Attach(sqlite3* db, std::int64_t pageBytes) {
 int SqliteLogRoom::AfterCommit(void* room, sqlite3* db, const char* schema, int frames) {
     auto* self = static_cast<SqliteLogRoom*>(room);
     self->frames_ = frames;
-    // A passive checkpoint waits for nobody; what it cannot copy now, a later one does.
-    if (frames >= kCheckpointFrames) {
-        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (frames < kCheckpointFrames) return SQLITE_OK;
+    // A passive checkpoint waits for nobody; what it cannot copy now, a later one does. Once
+    // it has copied the whole log, the next commit writes the log from its start.
+    int logged = 0;
+    int copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) ==
+            SQLITE_OK &&
+        copied == logged) {
+        self->frames_ = 0;
     }
     return SQLITE_OK;
 }

@@ -641,7 +641,7 @@ TEST_F(SqliteStoreTest, SavePointsWriteIntoALogFileMadeAheadAndBoundedByCheckpoi
     EXPECT_LE(grown, 4) << "the log's file grew at " << grown << " of " << kSavePoints
                         << " save points";
     constexpr std::uintmax_t kFrameBytes = 24 + 4096;
-    EXPECT_LE(largest, 32 + 2 * engine::SqliteLogRoom::kCheckpointFrames * kFrameBytes)
+    EXPECT_LE(largest, 32 + (engine::SqliteLogRoom::kCheckpointFrames + 16) * kFrameBytes)
         << "no checkpoint started the log over";
     store.reset();
     EXPECT_EQ(fs::file_size(log), largest) << "closing gave the log's room up";
