@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/json/JsonDocument.h"
@@ -12,6 +13,11 @@ namespace engine {
 // print of the value can exhaust the stack. Gives a discarded value when refused.
 template <class Json>
 Json ParseLimited(std::string_view text) {
+    // Nesting deeper than the limit takes more opening brackets than a text this short holds,
+    // so the parser needs no eye on each value (a script's command line is such a text).
+    if (text.size() <= static_cast<std::size_t>(JsonDocument::kMaxDepth)) {
+        return Json::parse(text, nullptr, false);
+    }
     bool tooDeep = false;
     Json parsed = Json::parse(
         text,
