@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,21 +14,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsBackend.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 namespace {
-
-// Bullet's default pools hold 4,096 contact manifolds and pair algorithms, megabytes made and
-// cleared for every world; a chapter's game touches a few dozen pairs at once. Past the pool,
-// Bullet allocates more on its own.
-btDefaultCollisionConstructionInfo PoolSizes() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 256;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
-    return info;
-}
 
 // The local placements of an object and its ancestors, all that its world position and rotation
 // are worked out from: while they are unchanged to the bit, so is its pose, and a step need not
@@ -85,34 +76,14 @@ private:
 
 }  // namespace
 
-struct BulletWorld {
-    BulletWorld() {
-        // Spheres against boxes by their own test rather than the general convex one: the
-        // games' movers are spheres among box colliders.
-        boxSphere.m_swapped = true;
-        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                               &sphereBox);
-        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
-                                               &boxSphere);
-    }
-    btDefaultCollisionConfiguration configuration{PoolSizes()};
-    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
-    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-};
-
-// One collider as Bullet knows it. The collision object is a btRigidBody when the collider's
-// object has an enabled Rigidbody.
+// One collider as Bullet knows it. Its body is a rigid one when the collider's object has an
+// enabled Rigidbody.
 struct PhysicsBody {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
     std::uint64_t id = 0;
     bool dynamic = false;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
+    PhysicsBackend::Body* body = nullptr;
     // The object's pose as last given to Bullet or written back from it.
     Vector3 position;
     Quaternion rotation;
@@ -124,37 +95,32 @@ struct PhysicsBody {
 
 namespace {
 
-btVector3 ToBullet(Vector3 v) {
-    return {v.x, v.y, v.z};
-}
-Vector3 FromBullet(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion ToBullet(Quaternion q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quaternion FromBullet(const btQuaternion& q) {
-    return {q.x(), q.y(), q.z(), q.w()};
-}
 Vector3 Abs(Vector3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider) {
+// The collider's shape with its object's scale; empty for a kind of collider Bullet is not
+// given.
+std::optional<PhysicsBackend::Shape> ShapeOf(const Collider& collider) {
     const Vector3 scale = Abs(collider.transform().lossyScale());
-    std::unique_ptr<btCollisionShape> shape;
+    PhysicsBackend::Shape shape;
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        shape = std::make_unique<btBoxShape>(ToBullet(Abs(box->size) * 0.5f));
-        shape->setLocalScaling(ToBullet(scale));
+        shape.kind = PhysicsBackend::Shape::Kind::Box;
+        shape.halfExtents = Abs(box->size) * 0.5f;
+        shape.scaling = scale;
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        shape = std::make_unique<btSphereShape>(std::abs(sphere->radius));
+        shape.kind = PhysicsBackend::Shape::Kind::Sphere;
+        shape.radius = std::abs(sphere->radius);
         const float uniform = std::max({scale.x, scale.y, scale.z});
-        shape->setLocalScaling({uniform, uniform, uniform});
+        shape.scaling = {uniform, uniform, uniform};
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        const float radius = std::abs(capsule->radius);
-        shape = std::make_unique<btCapsuleShape>(radius, std::max(capsule->height - 2 * radius, 0.0f));
+        shape.kind = PhysicsBackend::Shape::Kind::Capsule;
+        shape.radius = std::abs(capsule->radius);
+        shape.height = std::max(capsule->height - 2 * shape.radius, 0.0f);
         const float round = std::max(scale.x, scale.z);
-        shape->setLocalScaling({round, scale.y, round});
+        shape.scaling = {round, scale.y, round};
+    } else {
+        return std::nullopt;
     }
     return shape;
 }
@@ -163,49 +129,31 @@ Vector3 ShapeOrigin(const Transform& t, Vector3 center) {
     return t.position() + t.rotation() * Vector3::Scale(center, t.lossyScale());
 }
 
-btTransform Pose(Vector3 position, Quaternion rotation) {
-    return btTransform(ToBullet(rotation), ToBullet(position));
-}
-
-// The static colliders of a world stand where the broadphase settled them, none moved, added or
-// removed since, with no pair to look at: a step of them would change nothing that a later
-// step, a contact or a ray could see.
-bool AtRest(const btDbvtBroadphase& broadphase) {
-    return broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].empty() &&
-           broadphase.m_fixedleft == 0 && broadphase.m_newpairs == 1 && !broadphase.m_needcleanup &&
-           broadphase.m_paircache->getNumOverlappingPairs() == 0;
-}
-
 bool SamePose(Vector3 position, Quaternion rotation, const PhysicsBody& body) {
     return position == body.position && rotation.x == body.rotation.x &&
            rotation.y == body.rotation.y && rotation.z == body.rotation.z &&
            rotation.w == body.rotation.w;
 }
 
-void SetTriggerFlag(btCollisionObject& object, bool trigger) {
-    int flags = object.getCollisionFlags();
-    flags = trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
-                    : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object.setCollisionFlags(flags);
-}
-
-// The nearest hit on the given layers, triggers included or not.
-struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
-    LayerRayCallback(const btVector3& from, const btVector3& to, int mask, bool triggers)
-        : ClosestRayResultCallback(from, to), mask(mask), triggers(triggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
-        if (body == nullptr) return false;
-        const Collider& collider = *body->collider;
-        if (!LayerMask::Contains(mask, collider.gameObject().layer)) return false;
-        return triggers || !collider.isTrigger;
-    }
-
+// Whether a ray may hit the body: on the given layers, triggers included or not.
+struct RayLayers {
     int mask;
     bool triggers;
+
+    static bool Accept(const void* user, const void* context) {
+        const auto& layers = *static_cast<const RayLayers*>(context);
+        const Collider& collider = *static_cast<const PhysicsBody*>(user)->collider;
+        if (!LayerMask::Contains(layers.mask, collider.gameObject().layer)) return false;
+        return layers.triggers || !collider.isTrigger;
+    }
 };
+
+PhysicsBackend* MakeBackend() {
+    std::string error;
+    const PhysicsBackend::Factory make = PhysicsBackend::Load(error);
+    if (make == nullptr) throw std::runtime_error("the physics cannot be used: " + error);
+    return make();
+}
 
 void Deliver(Collider& self, Collider& other, bool trigger, bool entered) {
     for (ContactListener* listener : self.gameObject().GetComponents<ContactListener>()) {
@@ -221,15 +169,13 @@ void Deliver(Collider& self, Collider& other, bool trigger, bool entered) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<BulletWorld>()) {
-    // Static colliders sleep, so a step updates the bounds only of what moves.
-    world_->world.setForceUpdateAllAabbs(false);
-    world_->world.setGravity(ToBullet(gravity_));
+PhysicsWorld::PhysicsWorld() : world_(MakeBackend()) {
+    world_->SetGravity(gravity_);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& body : bodies_) {
-        world_->world.removeCollisionObject(body->object.get());
+        world_->Remove(body->body);
         body->collider->body_ = nullptr;
     }
 }
@@ -240,49 +186,31 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.body_ != nullptr) return;
+    const std::optional<PhysicsBackend::Shape> shape = ShapeOf(collider);
+    if (!shape) return;
     auto body = std::make_unique<PhysicsBody>();
-    body->shape = MakeShape(collider);
-    if (!body->shape) return;
     body->collider = &collider;
-    body->id = nextId_++;
     body->rigidbody = collider.attachedRigidbody();
-    if (Rigidbody* rigidbody = body->rigidbody) {
-        body->dynamic = !rigidbody->isKinematic && rigidbody->mass > 0;
-        const float mass = body->dynamic ? rigidbody->mass : 0;
-        btVector3 inertia(0, 0, 0);
-        if (body->dynamic) body->shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->shape.get(), inertia);
-        auto rigid = std::make_unique<btRigidBody>(info);
-        if (!body->dynamic) {
-            rigid->setCollisionFlags(rigid->getCollisionFlags() |
-                                     btCollisionObject::CF_KINEMATIC_OBJECT);
-        }
-        rigid->setActivationState(DISABLE_DEACTIVATION);
-        body->object = std::move(rigid);
-    } else {
-        body->object = std::make_unique<btCollisionObject>();
-        body->object->setCollisionShape(body->shape.get());
-        body->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    }
-    body->object->setUserPointer(body.get());
     body->position = collider.transform().position();
     body->rotation = collider.transform().rotation();
     body->center = collider.center;
     body->trigger = collider.isTrigger;
-    SetTriggerFlag(*body->object, body->trigger);
-    body->object->setWorldTransform(
-        Pose(ShapeOrigin(collider.transform(), body->center), body->rotation));
-
-    if (auto* rigid = btRigidBody::upcast(body->object.get())) {
-        world_->world.addRigidBody(rigid, btBroadphaseProxy::DefaultFilter,
-                                   btBroadphaseProxy::AllFilter);
-        rigid->setGravity(body->rigidbody->useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
-    } else {
-        world_->world.addCollisionObject(
-            body->object.get(), btBroadphaseProxy::StaticFilter,
-            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        body->object->setActivationState(ISLAND_SLEEPING);
+    PhysicsBackend::BodySpec spec;
+    spec.shape = *shape;
+    if (Rigidbody* rigidbody = body->rigidbody) {
+        body->dynamic = !rigidbody->isKinematic && rigidbody->mass > 0;
+        spec.rigid = true;
+        spec.dynamic = body->dynamic;
+        spec.mass = rigidbody->mass;
+        spec.gravity = rigidbody->useGravity ? gravity_ : Vector3::Zero();
     }
+    spec.trigger = body->trigger;
+    spec.origin = ShapeOrigin(collider.transform(), body->center);
+    spec.rotation = body->rotation;
+    spec.user = body.get();
+    body->body = world_->Add(spec);
+    if (body->body == nullptr) return;
+    body->id = nextId_++;
     collider.body_ = body.get();
     bodies_.push_back(std::move(body));
 }
@@ -290,7 +218,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     PhysicsBody* body = collider.body_;
     if (body == nullptr) return;
-    world_->world.removeCollisionObject(body->object.get());
+    world_->Remove(body->body);
     collider.body_ = nullptr;
     std::erase_if(bodies_, [body](const auto& held) { return held.get() == body; });
 }
@@ -323,14 +251,14 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
     gravity_ = gravity;
-    world_->world.setGravity(ToBullet(gravity));
+    world_->SetGravity(gravity);
 }
 
 void PhysicsWorld::Sync(PhysicsBody& body) {
     const Collider& collider = *body.collider;
     if (collider.isTrigger != body.trigger) {
         body.trigger = collider.isTrigger;
-        SetTriggerFlag(*body.object, body.trigger);
+        world_->SetTrigger(*body.body, body.trigger);
     }
     if (body.placement.Unchanged(collider.gameObject()) && collider.center == body.center) return;
     const Transform& t = collider.transform();
@@ -348,13 +276,7 @@ void PhysicsWorld::Sync(PhysicsBody& body) {
     else
         body.placement.Forget();
     if (!moved) return;
-    const btTransform pose = Pose(ShapeOrigin(t, body.center), rotation);
-    body.object->setWorldTransform(pose);
-    if (auto* rigid = btRigidBody::upcast(body.object.get())) {
-        rigid->setInterpolationWorldTransform(pose);
-        if (body.dynamic) rigid->activate(true);
-    }
-    world_->world.updateSingleAabb(body.object.get());
+    world_->Place(*body.body, ShapeOrigin(t, body.center), rotation, body.dynamic);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -367,12 +289,12 @@ void PhysicsWorld::SyncOnce() {
 }
 
 void PhysicsWorld::WriteBack(PhysicsBody& body) {
-    const btTransform& pose = body.object->getWorldTransform();
+    Vector3 origin;
+    Quaternion rotation;
+    world_->Pose(*body.body, origin, rotation);
     Transform& t = body.collider->transform();
-    const Quaternion rotation = FromBullet(pose.getRotation());
     t.SetRotation(rotation);
-    t.SetPosition(FromBullet(pose.getOrigin()) -
-                  rotation * Vector3::Scale(body.center, t.lossyScale()));
+    t.SetPosition(origin - rotation * Vector3::Scale(body.center, t.lossyScale()));
     body.position = t.position();
     body.rotation = t.rotation();
     body.placement.Forget();
@@ -380,9 +302,7 @@ void PhysicsWorld::WriteBack(PhysicsBody& body) {
 
 Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) const {
     for (const auto& body : bodies_) {
-        if (body->rigidbody == &rigidbody) {
-            return FromBullet(btRigidBody::upcast(body->object.get())->getLinearVelocity());
-        }
+        if (body->rigidbody == &rigidbody) return world_->LinearVelocity(*body->body);
     }
     return rigidbody.velocity_;
 }
@@ -390,11 +310,8 @@ Vector3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) const {
 void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, Vector3 velocity) {
     rigidbody.velocity_ = velocity;
     for (auto& body : bodies_) {
-        if (body->rigidbody == &rigidbody && body->dynamic) {
-            auto* rigid = btRigidBody::upcast(body->object.get());
-            rigid->setLinearVelocity(ToBullet(velocity));
-            rigid->activate(true);
-        }
+        if (body->rigidbody == &rigidbody && body->dynamic)
+            world_->SetLinearVelocity(*body->body, velocity);
     }
 }
 
@@ -407,64 +324,38 @@ void PhysicsWorld::Step() {
         if (!body->dynamic) continue;
         dynamics = true;
         Rigidbody& rigidbody = *body->rigidbody;
-        auto* rigid = btRigidBody::upcast(body->object.get());
-        rigid->setGravity(rigidbody.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0));
+        world_->SetBodyGravity(*body->body, rigidbody.useGravity ? gravity_ : Vector3::Zero());
         if (!(rigidbody.pendingForce_ == Vector3::Zero())) {
-            rigid->applyCentralForce(ToBullet(rigidbody.pendingForce_));
+            world_->ApplyCentralForce(*body->body, rigidbody.pendingForce_);
             rigidbody.pendingForce_ = {};
         }
         if (!(rigidbody.pendingVelocityChange_ == Vector3::Zero())) {
-            rigid->setLinearVelocity(rigid->getLinearVelocity() +
-                                     ToBullet(rigidbody.pendingVelocityChange_));
+            world_->AddLinearVelocity(*body->body, rigidbody.pendingVelocityChange_);
             rigidbody.pendingVelocityChange_ = {};
         }
     }
-    const auto step = static_cast<btScalar>(FrameClock::kFixedStep);
+    const auto step = static_cast<float>(FrameClock::kFixedStep);
     if (dynamics)
-        world_->world.stepSimulation(step, 0);
-    else if (kinematics || !AtRest(world_->broadphase))  // kinematic bodies take velocities
-        StepWithoutDynamics(step);
+        world_->Step(step);
+    else if (kinematics || !world_->AtRest())  // kinematic bodies take velocities
+        world_->StepWithoutDynamics(step);
     for (auto& body : bodies_) {
         if (!body->dynamic) continue;
         WriteBack(*body);
-        body->rigidbody->velocity_ =
-            FromBullet(btRigidBody::upcast(body->object.get())->getLinearVelocity());
+        body->rigidbody->velocity_ = world_->LinearVelocity(*body->body);
     }
     CollectContacts();
 }
 
-// Without a dynamic body, Bullet's step does no more than this: the islands, the solver and the
-// integration have no body to act on. Kinematic bodies still take their velocities, and the
-// broadphase and the contacts advance exactly as in a full step.
-void PhysicsWorld::StepWithoutDynamics(float step) {
-    for (auto& body : bodies_) {
-        auto* rigid = btRigidBody::upcast(body->object.get());
-        if (rigid != nullptr && rigid->getActivationState() != ISLAND_SLEEPING &&
-            rigid->isKinematicObject())
-            rigid->saveKinematicState(step);
-    }
-    btDispatcherInfo& info = world_->world.getDispatchInfo();
-    info.m_timeStep = step;
-    info.m_stepCount = 0;
-    info.m_debugDraw = world_->world.getDebugDrawer();
-    world_->world.performDiscreteCollisionDetection();
-}
-
 void PhysicsWorld::CollectContacts() {
-    btCollisionDispatcher& dispatcher = world_->dispatcher;
     // No contact then and none now: nothing began or ended.
-    if (contacts_.empty() && dispatcher.getNumManifolds() == 0) return;
+    if (contacts_.empty() && world_->ManifoldCount() == 0) return;
     previous_.swap(contacts_);
     contacts_.clear();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) {
-            touching = manifold->getContactPoint(p).getDistance() <= 0;
-        }
-        if (!touching) continue;
-        const auto* a = static_cast<const PhysicsBody*>(manifold->getBody0()->getUserPointer());
-        const auto* b = static_cast<const PhysicsBody*>(manifold->getBody1()->getUserPointer());
+    world_->TouchingPairs(touching_);
+    for (const auto& [first, second] : touching_) {
+        const auto* a = static_cast<const PhysicsBody*>(first);
+        const auto* b = static_cast<const PhysicsBody*>(second);
         if (a == nullptr || b == nullptr) continue;
         contacts_.push_back({std::min(a->id, b->id), std::max(a->id, b->id),
                              a->collider->isTrigger || b->collider->isTrigger});
@@ -506,27 +397,21 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     if (bodies_.empty()) return false;
     SyncOnce();
     float length = maxDistance;
-    if (!std::isfinite(length)) {
-        // Unlimited: as far as the farthest collider can be.
-        btVector3 low;
-        btVector3 high;
-        world_->broadphase.getBroadphaseAabb(low, high);
-        const btVector3 middle = (low + high) * 0.5f;
-        length = (ToBullet(ray.origin) - middle).length() + (high - low).length() * 0.5f + 1;
-    }
+    // Unlimited: as far as the farthest collider can be.
+    if (!std::isfinite(length)) length = world_->ReachFrom(ray.origin);
     if (!(length > 0)) return false;
-    const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
-                             (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
-    const btVector3 from = ToBullet(ray.origin);
-    const btVector3 to = ToBullet(ray.GetPoint(length));
-    LayerRayCallback callback(from, to, layerMask, hitTriggers);
-    world_->world.rayTest(from, to, callback);
-    if (!callback.hasHit()) return false;
-    const auto* body = static_cast<const PhysicsBody*>(callback.m_collisionObject->getUserPointer());
+    const RayLayers layers{layerMask,
+                           triggers == QueryTriggerInteraction::Collide ||
+                               (triggers == QueryTriggerInteraction::UseGlobal &&
+                                queriesHitTriggers)};
+    PhysicsBackend::RayHit found;
+    if (!world_->Raycast(ray.origin, ray.GetPoint(length), &RayLayers::Accept, &layers, found))
+        return false;
+    const auto* body = static_cast<const PhysicsBody*>(found.user);
     hit.collider = body->collider;
-    hit.distance = callback.m_closestHitFraction * length;
+    hit.distance = found.fraction * length;
     hit.point = ray.GetPoint(hit.distance);
-    hit.normal = FromBullet(callback.m_hitNormalWorld);
+    hit.normal = found.normal;
     return true;
 }
 
@@ -535,12 +420,11 @@ void PhysicsWorld::Tick(FramePhase phase) {
 }
 
 bool PhysicsWorld::HasWorkWithin(double) const {
-    return std::any_of(bodies_.begin(), bodies_.end(), [](const auto& body) {
+    return std::any_of(bodies_.begin(), bodies_.end(), [this](const auto& body) {
         if (!body->dynamic) return false;
         const Rigidbody& rigidbody = *body->rigidbody;
-        const auto* rigid = btRigidBody::upcast(body->object.get());
         // A body at rest is still; one that moves or is about to be pushed is not.
-        return rigid->getLinearVelocity().length2() > 1e-4f ||
+        return world_->LinearSpeedSquared(*body->body) > 1e-4f ||
                !(rigidbody.pendingForce_ == Vector3::Zero()) ||
                !(rigidbody.pendingVelocityChange_ == Vector3::Zero());
     });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
@@ -13,9 +14,10 @@ namespace engine {
 class Collider;
 class Rigidbody;
 struct PhysicsBody;
-struct BulletWorld;
+class PhysicsBackend;
 
-// The physics of the running engine, over the Bullet library, which stays behind this class.
+// The physics of the running engine, over the Bullet library, which stays behind this class in
+// a module loaded with the first world (PhysicsBackend).
 // Each fixed step (FixedStep phase, after the FixedUpdate callbacks):
 //   1. every collider takes its object's pose, trigger flag and centre, and every body its
 //      gravity and the forces added since the last step;
@@ -61,7 +63,6 @@ private:
     };
 
     void Step();
-    void StepWithoutDynamics(float step);
     void SyncOnce();
     void Sync(PhysicsBody& body);
     void WriteBack(PhysicsBody& body);
@@ -69,10 +70,12 @@ private:
     void Report(const Pair& pair, bool entered);
     PhysicsBody* ById(std::uint64_t id) const;
 
-    std::unique_ptr<BulletWorld> world_;
+    std::unique_ptr<PhysicsBackend> world_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<Pair> contacts_;
     std::vector<Pair> previous_;
+    // The touching pairs of a step, as Bullet gives them.
+    std::vector<std::pair<const void*, const void*>> touching_;
     std::uint64_t nextId_ = 1;
     std::int64_t syncedFrame_ = -1;
     Vector3 gravity_{0, -9.81f, 0};
