@@ -1,5 +1,7 @@
 #include "content/ContentPack.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -59,15 +61,22 @@ Kept& LastCleanLoad() {
     return kept;
 }
 
-// The conversation files of the folder, sorted so the messages and the database do not depend
-// on the folder's order.
+// The conversation files of the folder (a name with the extension ".json", which a name that
+// is only ".json" has not), sorted so the messages and the database do not depend on the
+// folder's order. Read by name: every start compares them with the kept load's.
 std::vector<std::filesystem::path> DialogueFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        if (item.path().extension() == ".json") files.push_back(item.path());
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() > 5 && name.ends_with(".json")) names.emplace_back(name);
+        }
+        ::closedir(dir);
     }
-    std::sort(files.begin(), files.end());
+    std::sort(names.begin(), names.end());
+    std::vector<std::filesystem::path> files;
+    files.reserve(names.size());
+    for (const std::string& name : names) files.push_back(folder / name);
     return files;
 }
 

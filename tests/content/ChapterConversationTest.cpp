@@ -145,6 +145,19 @@ TEST_F(BrokenConversationTest, AChapterNamingAMissingConversationIsAContentError
                              "chapter \"Chapter2\" plays the conversation \"Chapter 2\""));
 }
 
+// Only a name with the extension ".json" is a conversation file: a malformed file of another
+// name in the folder is passed over.
+TEST_F(BrokenConversationTest, OnlyJsonFilesOfTheFolderAreConversations) {
+    for (const char* name : {"notes.txt", ".json", "chapter3.json.bak", "json"})
+        Write(fs::path(ContentPack::kDialogueFolder) / name, R"({"conversations": [{"id": 3,)");
+    EXPECT_TRUE(pack.Load(data.Path()));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "conversation"));
+    Write(fs::path(ContentPack::kDialogueFolder) / "..json", R"({"conversations": [{"id": 3,)");
+    ContentPack broken;
+    EXPECT_FALSE(broken.Load(data.Path()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "..json"));
+}
+
 TEST_F(BrokenConversationTest, AMalformedConversationFileIsAContentErrorAndKeepsTheDatabaseInUse) {
     ASSERT_TRUE(pack.Load(ContentPack::DefaultDataDir()));
     const auto inUse = engine::DialogueManager::Database();
