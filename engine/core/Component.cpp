@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (startListed_) Engine::Current().ForgetStart(*this);
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

@@ -18,7 +18,7 @@ class Transform;
 // documented in Engine.h; a subclass overrides the ones it needs.
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -99,6 +99,8 @@ private:
     bool destroyRequested_ = false;
     // Once it has owned a routine: the teardown of a component that never did skips the search.
     bool ownedRoutines_ = false;
+    // While the engine lists it for Start: only then does its destruction search the list.
+    bool startListed_ = false;
     // Where this component sits in each of the engine's callback lists it is on.
     std::size_t slots_[kFrameCallbackCount] = {};
 };

@@ -158,7 +158,10 @@ void Engine::Enable(Component& component) {
         component.slots_[i] = callbacks_[i].members.size();
         callbacks_[i].members.push_back(&component);
     }
-    if (!component.started_) pendingStart_.emplace_back(&component);
+    if (!component.started_) {
+        pendingStart_.push_back(&component);
+        component.startListed_ = true;
+    }
     component.OnEnable();
 }
 
@@ -186,8 +189,8 @@ Engine::WalkScope::WalkScope(Engine& engine)
       engine_(engine) {}
 
 void Engine::OnHierarchyActivated(GameObject& object) {
-    // Pre-order: an object's components before its children's. Held by handle: callbacks may
-    // destroy what comes later.
+    // Pre-order: an object's components before its children's. Callbacks may destroy what
+    // comes later (its place then reads null) or take it out of the hierarchy's activity.
     WalkScope scope(*this);
     auto& [stack, order] = scope.walk;
     stack.push_back(&object);
@@ -195,7 +198,7 @@ void Engine::OnHierarchyActivated(GameObject& object) {
         GameObject* current = stack.back();
         stack.pop_back();
         if (!current->activeSelf_) continue;
-        order.emplace_back(current);
+        order.push_back(current);
         for (auto it = current->children_.rbegin(); it != current->children_.rend(); ++it) {
             stack.push_back(it->get());
         }
@@ -210,10 +213,10 @@ void Engine::OnHierarchyActivated(GameObject& object) {
     const auto stillActive = [&](const GameObject& current) {
         return deactivations_ == deactivations || current.activeInHierarchy();
     };
-    for (const auto& handle : order) {
-        GameObject* current = handle.Get();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        GameObject* current = order[i];
         if (current == nullptr || !stillActive(*current)) continue;
-        for (std::size_t c = 0; c < current->components_.size(); ++c) {
+        for (std::size_t c = 0; order[i] != nullptr && c < current->components_.size(); ++c) {
             Component& component = *current->components_[c];
             if (!component.awoken_) {
                 Activate(component);
@@ -229,15 +232,38 @@ void Engine::OnHierarchyDeactivated(GameObject& object) {
     WalkScope scope(*this);
     std::vector<GameObject*>& stack = scope.walk.stack;
     stack.push_back(&object);
-    while (!stack.empty()) {
-        GameObject* current = stack.back();
-        stack.pop_back();
-        if (current != &object && !current->activeSelf_) continue;
-        for (const auto& component : current->components_) {
-            routines_.StopOwnedBy(component.get());
-            Disable(*component);
+    for (bool top = true; !stack.empty(); top = false) {
+        // Kept on the stack while its components are disabled, so that its place reads null
+        // if a callback destroys it.
+        const std::size_t at = stack.size() - 1;
+        GameObject* current = stack[at];
+        const bool walked = current != nullptr && (top || current->activeSelf_);
+        for (std::size_t c = 0; walked && stack[at] != nullptr && c < current->components_.size();
+             ++c) {
+            Component& component = *current->components_[c];
+            if (component.ownedRoutines_) routines_.StopOwnedBy(&component);
+            Disable(component);
         }
+        const bool gone = stack[at] == nullptr;
+        stack.pop_back();
+        if (!walked || gone) continue;
         for (const auto& child : current->children_) stack.push_back(child.get());
+    }
+}
+
+void Engine::ForgetWalked(const GameObject& dying) {
+    const auto under = [&dying](const GameObject* object) {
+        for (; object != nullptr; object = object->parent_) {
+            if (object == &dying) return true;
+        }
+        return false;
+    };
+    for (std::size_t level = 0; level < walkDepth_; ++level) {
+        for (auto* list : {&walks_[level]->stack, &walks_[level]->order}) {
+            for (GameObject*& object : *list) {
+                if (under(object)) object = nullptr;
+            }
+        }
     }
 }
 
@@ -294,6 +320,7 @@ void Engine::DestroyNow(GameObject& object) {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [target](const auto& o) { return o.get() == target; });
     if (it == siblings.end()) return;
+    if (walkDepth_ > 0) ForgetWalked(*target);
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
 }
@@ -313,15 +340,23 @@ void Engine::DestroyNow(Component& component) {
 
 void Engine::RunStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* component = pendingStart_[i].Get();
+        Component* component = pendingStart_[i];
         if (component == nullptr || component->started_ || !component->live_) continue;
         component->started_ = true;
         component->Start();
     }
-    std::erase_if(pendingStart_, [](const Handle<Component>& h) {
-        const Component* c = h.Get();
-        return c == nullptr || c->started_ || !c->live_;
+    std::erase_if(pendingStart_, [](Component* c) {
+        if (c == nullptr) return true;
+        if (!c->started_ && c->live_) return false;
+        c->startListed_ = false;
+        return true;
     });
+}
+
+void Engine::ForgetStart(const Component& dying) {
+    for (Component*& listed : pendingStart_) {
+        if (listed == &dying) listed = nullptr;
+    }
 }
 
 void Engine::RunSystems(FramePhase phase) {

@@ -106,6 +106,9 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Teardown(GameObject& object);
+    // Clears the running walks' places of the object and of everything under it.
+    void ForgetWalked(const GameObject& dying);
+    void ForgetStart(const Component& dying);
     void FlushDestroys();
     void RunStarts();
     void RunSystems(FramePhase phase);
@@ -115,10 +118,12 @@ private:
     }
 
     // Lists for the activation walks, one set per nesting level (a callback may activate or
-    // deactivate more), kept so that a steady frame allocates nothing.
+    // deactivate more), kept so that a steady frame allocates nothing. They hold raw pointers,
+    // which cost no reference count per object walked: an object destroyed at once while walks
+    // run leaves null in their place (ForgetWalked).
     struct Walk {
         std::vector<GameObject*> stack;
-        std::vector<Handle<GameObject>> order;
+        std::vector<GameObject*> order;
     };
     class WalkScope {
     public:
@@ -159,7 +164,9 @@ private:
     std::array<CallbackList, kFrameCallbackCount> callbacks_;
     std::vector<std::unique_ptr<Walk>> walks_;
     std::size_t walkDepth_ = 0;
-    std::vector<Handle<Component>> pendingStart_;
+    // Raw, so that an enable costs no reference count: a component destroyed while listed
+    // leaves null in its places (ForgetStart).
+    std::vector<Component*> pendingStart_;
     std::vector<Handle<GameObject>> pendingObjectDestroys_;
     std::vector<Handle<Component>> pendingComponentDestroys_;
     std::vector<Handle<GameObject>> deferredActivation_;

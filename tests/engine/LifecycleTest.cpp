@@ -160,25 +160,42 @@ TEST_F(LifecycleTest, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
     EXPECT_EQ(gCalls[2], "late.Start");
 }
 
-// Runs `act` from its OnEnable.
-class OnEnableAction : public Component {
+// Runs `onEnable` from its OnEnable and `onDisable` from its OnDisable.
+class CallbackAction : public Component {
 public:
-    std::function<void()> act;
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
 
 protected:
     void OnEnable() override {
-        if (act) act();
+        if (onEnable) onEnable();
+    }
+    void OnDisable() override {
+        if (onDisable) onDisable();
     }
 };
 
+// A row of the tables below: what a callback does to three objects of the scene, and which
+// recorders get the callback of the walk, in order.
+struct WalkCase {
+    const char* what;
+    void (*act)(GameObject&, GameObject&, GameObject&);
+    std::vector<std::string> called;
+};
+
+// The labels of the recorders whose `callback` (".OnEnable") was recorded, in order.
+std::vector<std::string> RecordersCalled(const std::string& callback) {
+    std::vector<std::string> labels;
+    for (const std::string& call : gCalls) {
+        if (call.ends_with(callback)) labels.push_back(call.substr(0, call.find('.')));
+    }
+    return labels;
+}
+
 TEST_F(LifecycleTest, WhatAnOnEnableTakesOutOfTheHierarchyTheSameActivationLeavesDisabled) {
-    // Root: the action, then "root"; under it Middle, and under that "later".
-    struct Case {
-        const char* what;
-        void (*act)(GameObject& root, GameObject& later, GameObject& parked);
-        std::vector<std::string> enabled;
-    };
-    const Case cases[] = {
+    // Root: the action, then "root"; under it Middle, and under that "later". The action gets
+    // (root, later, parked).
+    const WalkCase cases[] = {
         {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {"root", "later"}},
         {"later deactivated",
          [](GameObject&, GameObject& later, GameObject&) { later.SetActive(false); },
@@ -194,28 +211,73 @@ TEST_F(LifecycleTest, WhatAnOnEnableTakesOutOfTheHierarchyTheSameActivationLeave
         {"the root deactivated",
          [](GameObject& root, GameObject&, GameObject&) { root.SetActive(false); },
          {}},
+        {"later destroyed at once",
+         [](GameObject&, GameObject& later, GameObject&) { GameObject::DestroyImmediate(&later); },
+         {"root"}},
+        {"its parent destroyed at once",
+         [](GameObject&, GameObject& later, GameObject&) {
+             GameObject::DestroyImmediate(later.parent());
+         },
+         {"root"}},
+        {"the root destroyed at once",
+         [](GameObject& root, GameObject&, GameObject&) { GameObject::DestroyImmediate(&root); },
+         {}},
     };
-    for (const Case& c : cases) {
+    for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::TestEngine engine;
         GameObject* parked = GameObject::Create("Parked");
         parked->SetActive(false);
         GameObject* root = GameObject::Create("Root");
-        auto* action = root->AddComponent<OnEnableAction>();
+        auto* action = root->AddComponent<CallbackAction>();
         root->AddComponent<Recorder>("root");
         GameObject* middle = GameObject::Create("Middle", &root->transform());
         GameObject* later = GameObject::Create("Later", &middle->transform());
         later->AddComponent<Recorder>("later");
         // Awoken already: the second activation is the one that only enables.
         root->SetActive(false);
-        action->act = [&] { c.act(*root, *later, *parked); };
+        action->onEnable = [&] { c.act(*root, *later, *parked); };
         gCalls.clear();
         root->SetActive(true);
-        std::vector<std::string> enabled;
-        for (const std::string& call : gCalls) {
-            if (call.ends_with(".OnEnable")) enabled.push_back(call.substr(0, call.find('.')));
-        }
-        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_EQ(RecordersCalled(".OnEnable"), c.called);
+    }
+}
+
+TEST_F(LifecycleTest, WhatAnOnDisableDestroysAtOnceTheSameDeactivationPassesOver) {
+    // Root ("root"), with children First ("first", over FirstChild "child") and Second (the
+    // action, then "second"). A deactivation visits an object, then its children last first.
+    // The action gets (root, first, second).
+    const WalkCase cases[] = {
+        {"nothing",
+         [](GameObject&, GameObject&, GameObject&) {},
+         {"root", "second", "first", "child"}},
+        {"a sibling still to come",
+         [](GameObject&, GameObject& first, GameObject&) { GameObject::DestroyImmediate(&first); },
+         {"root", "first", "child", "second"}},
+        {"its own object",
+         [](GameObject&, GameObject&, GameObject& second) {
+             GameObject::DestroyImmediate(&second);
+         },
+         {"root", "second", "first", "child"}},
+        {"the root",
+         [](GameObject& root, GameObject&, GameObject&) { GameObject::DestroyImmediate(&root); },
+         {"root", "first", "child", "second"}},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestEngine engine;
+        GameObject* root = GameObject::Create("Root");
+        root->AddComponent<Recorder>("root");
+        GameObject* first = GameObject::Create("First", &root->transform());
+        first->AddComponent<Recorder>("first");
+        GameObject::Create("FirstChild", &first->transform())->AddComponent<Recorder>("child");
+        GameObject* second = GameObject::Create("Second", &root->transform());
+        auto* action = second->AddComponent<CallbackAction>();
+        second->AddComponent<Recorder>("second");
+        action->onDisable = [&] { c.act(*root, *first, *second); };
+        gCalls.clear();
+        root->SetActive(false);
+        EXPECT_EQ(RecordersCalled(".OnDisable"), c.called);
     }
 }
 
