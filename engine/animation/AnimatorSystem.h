@@ -13,6 +13,7 @@ public:
     void Add(Animator& animator) { animators_.Add(animator); }
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return Bit(FramePhase::Animation); }
     bool HasWorkWithin(double seconds) const override;
 
 private:

@@ -14,6 +14,7 @@ public:
     void Add(AudioSource& source) { sources_.Add(source); }
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return Bit(FramePhase::Late); }
     bool HasWorkWithin(double seconds) const override;
 
 private:

@@ -17,6 +17,7 @@ public:
     void Add(GameObject& object, double delay);
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return Bit(FramePhase::Animation); }
     bool HasWorkWithin(double seconds) const override;
 
 private:

@@ -359,8 +359,18 @@ void Engine::ForgetStart(const Component& dying) {
     }
 }
 
+void Engine::Adopt(std::unique_ptr<FrameSystem> system) {
+    const FramePhases phases = system->Phases();
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+        if ((phases & Bit(static_cast<FramePhase>(p))) != 0) ticking_[p].push_back(system.get());
+    }
+    systems_.push_back(std::move(system));
+}
+
 void Engine::RunSystems(FramePhase phase) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(phase);
+    // By index: a system made by another's tick joins the end and ticks in this pass too.
+    const std::vector<FrameSystem*>& ticking = ticking_[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < ticking.size(); ++i) ticking[i]->Tick(phase);
 }
 
 void Engine::Compact() {

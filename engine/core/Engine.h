@@ -153,7 +153,12 @@ private:
         return key;
     }
 
+    // Takes a new system and lists it for the phases it ticks in.
+    void Adopt(std::unique_ptr<FrameSystem> system);
+
     std::vector<std::unique_ptr<FrameSystem>> systems_;
+    // Per phase, the systems that tick in it, in the order they were made.
+    std::array<std::vector<FrameSystem*>, kFramePhaseCount> ticking_;
     std::vector<FrameSystem*> systemsByType_;
     // Per frame callback, the enabled components whose class declares it, in the order they
     // were enabled; a disable empties a slot, and the end of the frame closes the gaps.
@@ -187,7 +192,7 @@ T& Engine::System() {
     T& ref = *system;
     if (key >= systemsByType_.size()) systemsByType_.resize(key + 1);
     systemsByType_[key] = system.get();
-    systems_.push_back(std::move(system));
+    Adopt(std::move(system));
     return ref;
 }
 

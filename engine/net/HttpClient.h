@@ -39,6 +39,7 @@ public:
 
     // Results arrive through the main-thread queue; nothing to do per frame.
     void Tick(FramePhase) override {}
+    FramePhases Phases() const override { return 0; }
     // A running request will complete on its own.
     bool HasWorkWithin(double) const override { return InFlight() > 0; }
 

@@ -52,6 +52,7 @@ public:
     std::vector<Collider*> Colliders() const;
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return Bit(FramePhase::FixedStep); }
     bool HasWorkWithin(double seconds) const override;
 
 private:

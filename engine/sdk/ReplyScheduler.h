@@ -32,6 +32,7 @@ public:
     static void LaterThisFrame(const Object& owner, std::function<void()> work);
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return kEveryPhase & ~Bit(FramePhase::FixedStep); }
     bool HasWorkWithin(double seconds) const override;
     std::size_t Pending() const { return entries_.size(); }
 

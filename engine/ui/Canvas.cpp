@@ -40,10 +40,7 @@ Vector2 Canvas::ScreenSize() const {
 }
 
 const CanvasScaler* Canvas::Scaler() const {
-    if (const CanvasScaler* known = scaler_.Get()) return known;
-    CanvasScaler* found = GetComponent<CanvasScaler>();
-    if (found != nullptr) scaler_ = found;
-    return found;
+    return scaler_.Get(gameObject());
 }
 
 Canvas::ScaleInputs Canvas::CurrentScaleInputs() const {
@@ -144,7 +141,8 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::UpdateRoots(const std::vector<Canvas*>& canvases) {
     for (Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas()) canvas->rectTransform()->UpdateLayout();
+        RectTransform* rect = canvas->rectTransform();
+        if (rect != nullptr && rect->rectParent() == nullptr) rect->UpdateLayout();
     }
 }
 

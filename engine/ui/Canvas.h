@@ -87,9 +87,7 @@ private:
     // The layout pass over the root canvases among these.
     static void UpdateRoots(const std::vector<Canvas*>& canvases);
 
-    // The scaler Scaler() last found: components join an object only at the end of its list,
-    // so while this one lives it is still the first.
-    mutable Handle<CanvasScaler> scaler_;
+    CachedComponent<CanvasScaler> scaler_;
     // A rectangle keeps the canvas it found on its object until a canvas is made or destroyed.
     InstanceGeneration<Canvas> generation_;
     mutable const Device* device_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CachedComponent.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -21,6 +22,10 @@ public:
     float scaleFactor = 1;
 
     float ScaleFactorFor(Vector2 screenSize) const;
+
+private:
+    // A canvas keeps the scaler it found on its object until a scaler is made or destroyed.
+    InstanceGeneration<CanvasScaler> generation_;
 };
 
 }  // namespace engine

@@ -78,6 +78,30 @@ bool HierarchyBefore(const GameObject* a, const GameObject* b) {
 
 }  // namespace
 
+DrawList::Buffers& DrawList::Spare() {
+    // Never destroyed, so a list dropped late in the process's exit still finds it.
+    static Buffers& spare = *new Buffers;
+    return spare;
+}
+
+DrawList::DrawList() {
+    Buffers& spare = Spare();
+    elements_.swap(spare.elements);
+    layers_.swap(spare.layers);
+}
+
+DrawList::~DrawList() {
+    Buffers& spare = Spare();
+    if (elements_.capacity() > spare.elements.capacity()) {
+        elements_.clear();
+        elements_.swap(spare.elements);
+    }
+    if (layers_.capacity() > spare.layers.capacity()) {
+        layers_.clear();
+        layers_.swap(spare.layers);
+    }
+}
+
 bool DrawList::Element::Contains(Vector2 point) const {
     return (!clipped || clip.Contains(point)) && screen.Covers(local, point);
 }

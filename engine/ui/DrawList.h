@@ -43,6 +43,11 @@ public:
         Vector2 ScreenCenter() const;
     };
 
+    DrawList();
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
     void Build(const std::vector<Canvas*>& canvases);
     const std::vector<Element>& elements() const { return elements_; }
     // The topmost element that takes touches under a screen point; null when none does.
@@ -67,6 +72,13 @@ private:
         Canvas* canvas;
         int order;
     };
+    // The buffers of the last list dropped, which the next list made takes over: the screen
+    // reader makes a list for every answer, and each would grow its own buffers again.
+    struct Buffers {
+        std::vector<Element> elements;
+        std::vector<Layer> layers;
+    };
+    static Buffers& Spare();
 
     // The drawing layers bottom to top, into layers_.
     void SortLayers(const std::vector<Canvas*>& canvases);

@@ -34,6 +34,7 @@ public:
     float pixelDragThreshold = 10;
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return Bit(FramePhase::Input) | Bit(FramePhase::Late); }
     bool HasWorkWithin(double) const override { return false; }
 
     // Whether the first touch of this frame is over an interface element that takes touches;

@@ -31,6 +31,7 @@ public:
     VirtualCamera* HighestPriority() const;
 
     void Tick(FramePhase phase) override;
+    FramePhases Phases() const override { return Bit(FramePhase::Late); }
     bool HasWorkWithin(double seconds) const override;
 
 private:

@@ -51,4 +51,37 @@ TEST(FrameSystemTest, InputSystemsSeeTheFramesInputBeforeFixedStepsAndUpdate) {
                                                 "Animation", "Late"}));
 }
 
+// Ticks in the Late phase alone; it records any other phase it is ticked in.
+class LateOnly : public engine::FrameSystem {
+public:
+    void Tick(engine::FramePhase phase) override {
+        gOrder.push_back(phase == engine::FramePhase::Late ? "late" : "late, ticked elsewhere");
+    }
+    engine::FramePhases Phases() const override { return engine::Bit(engine::FramePhase::Late); }
+    bool HasWorkWithin(double) const override { return false; }
+};
+
+// Makes LateOnly from its own first tick, in the Animation phase.
+class MakesLateOnly : public engine::FrameSystem {
+public:
+    void Tick(engine::FramePhase) override {
+        gOrder.push_back("maker");
+        engine::Engine::Current().System<LateOnly>();
+    }
+    engine::FramePhases Phases() const override {
+        return engine::Bit(engine::FramePhase::Animation) | engine::Bit(engine::FramePhase::Late);
+    }
+    bool HasWorkWithin(double) const override { return false; }
+};
+
+TEST(FrameSystemTest, SystemsTickInTheirOwnPhasesAloneFromTheFrameTheyAreMadeIn) {
+    gOrder.clear();
+    testing_support::TestEngine engine;
+    engine->System<MakesLateOnly>();
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(gOrder,
+              (std::vector<std::string>{"maker", "maker", "late", "maker", "maker", "late"}));
+}
+
 }  // namespace
