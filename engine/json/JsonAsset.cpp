@@ -1,9 +1,12 @@
 #include "engine/json/JsonAsset.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 
@@ -162,14 +165,32 @@ AssetNode JsonAsset::Root() const {
 }
 
 std::optional<std::string> JsonAsset::ReadText(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return text.str();
+    // Straight into the string: a start reads some thirty assets, and a stream would cost more
+    // than the reading.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte past the size, so the end shows without growing.
+    std::string text(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == text.size()) text.resize(text.size() * 2);
+        const ssize_t count = ::read(fd, text.data() + size, text.size() - size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        size += static_cast<std::size_t>(count);
+    }
+    ::close(fd);
+    text.resize(size);
+    return text;
 }
 
 void JsonAsset::LogFailure(std::string_view what, std::string_view origin,

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/json/JsonAsset.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,6 +55,28 @@ TEST(AssetNodeTest, EveryNodeNamesItsPlaceWhicheverWayItWasReached) {
     } catch (const AssetFormatError& error) {
         EXPECT_EQ(std::string(error.what()), "[0][1].missing: missing");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A file reads whole, however its size compares with what the folder says of it; a missing
+// file or a folder reads as nothing.
+TEST(JsonAssetFileTest, ReadsWholeFilesAndNothingOfAFolderOrAMissingFile) {
+    const testing_support::TempFolder folder;
+    const std::string large(100'000, 'x');
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.json", ""}, {"small.json", "{\"a\": 1}"}, {"large.json", large}};
+    for (const auto& [name, text] : files) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        EXPECT_EQ(JsonAsset::ReadText(folder / name), text) << name;
+    }
+    EXPECT_EQ(JsonAsset::ReadText(folder / "missing.json"), std::nullopt);
+    EXPECT_EQ(JsonAsset::ReadText(folder.Path()), std::nullopt);
+    // A file of the proc file system says it is empty and is not.
+    EXPECT_NE(JsonAsset::ReadText("/proc/self/status").value_or("").find("Name:"),
+              std::string::npos);
 }
 
 }  // namespace
