@@ -217,19 +217,26 @@ void BM_CompletePlaythroughByTheExecutable(benchmark::State& state) {
         state.SkipWithError(reference.error.c_str());
         return;
     }
-    long peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(save);
         state.ResumeTiming();
         for (const fs::path& script : starts) {
-            const auto run = bench_support::GameProcess::Run(Arguments(save, script));
-            if (!run.ok) {
+            if (!bench_support::GameProcess::Run(Arguments(save, script)).ok) {
                 state.SkipWithError("the executable failed");
                 break;
             }
-            peak = std::max(peak, run.peakKilobytes);
         }
+    }
+    fs::remove_all(save);
+    long peak = 0;
+    for (const fs::path& script : starts) {
+        const auto run = bench_support::GameProcess::RunMeasuringMemory(Arguments(save, script));
+        if (!run.ok) {
+            state.SkipWithError("the executable failed under peak_memory");
+            break;
+        }
+        peak = std::max(peak, run.peakKilobytes);
     }
     fs::remove_all(save);
     state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024.0;
