@@ -16,6 +16,7 @@ namespace engine {
 // first step in the next frame; one made anywhere else takes it at this frame's Animation phase.
 class TweenRunner final : public FrameSystem {
 public:
+    FramePhases Phases() const override { return Bit(FramePhase::Animation); }
     void Tick(FramePhase phase) override;
     // True while a tween plays whose clock runs and whose delay ends within `seconds`.
     bool HasWorkWithin(double seconds) const override;
