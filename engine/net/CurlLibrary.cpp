@@ -1,8 +1,6 @@
 #include "engine/net/CurlLibrary.h"
 
-#include <dlfcn.h>
-
-#include <cstring>
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -18,22 +16,12 @@ struct Loaded {
 
 Loaded LoadNow() {
     Loaded loaded;
-    void* handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* why = dlerror();
-        loaded.error = std::string("cannot load ") + kLibraryName + ": " + (why ? why : "unknown");
-        return loaded;
-    }
     // Kept loaded for the rest of the process: transfers may still be winding down at exit.
+    void* handle = SharedLibrary::Open(kLibraryName, loaded.error);
+    if (handle == nullptr) return loaded;
     CurlLibrary& lib = loaded.library;
     const auto bind = [&](auto& slot, const char* name) {
-        void* symbol = dlsym(handle, name);
-        if (symbol == nullptr) {
-            if (loaded.error.empty()) loaded.error = std::string(kLibraryName) + " has no " + name;
-            return;
-        }
-        static_assert(sizeof slot == sizeof symbol);
-        std::memcpy(&slot, &symbol, sizeof slot);
+        SharedLibrary::Bind(handle, kLibraryName, name, slot, loaded.error);
     };
     decltype(&curl_global_init) globalInit = nullptr;
     bind(globalInit, "curl_global_init");

@@ -1,8 +1,6 @@
 #include "engine/physics/PhysicsBackend.h"
 
-#include <dlfcn.h>
-
-#include <cstring>
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -16,20 +14,11 @@ struct Loaded {
 Loaded LoadNow() {
     Loaded loaded;
     // Kept loaded for the rest of the process.
-    void* handle = dlopen(STORY_PHYSICS_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* why = dlerror();
-        loaded.error =
-            std::string("cannot load ") + STORY_PHYSICS_MODULE + ": " + (why ? why : "unknown");
-        return loaded;
+    void* handle = SharedLibrary::Open(STORY_PHYSICS_MODULE, loaded.error);
+    if (handle != nullptr) {
+        SharedLibrary::Bind(handle, STORY_PHYSICS_MODULE, PhysicsBackend::kFactoryName,
+                            loaded.factory, loaded.error);
     }
-    void* symbol = dlsym(handle, PhysicsBackend::kFactoryName);
-    if (symbol == nullptr) {
-        loaded.error = std::string(STORY_PHYSICS_MODULE) + " has no " + PhysicsBackend::kFactoryName;
-        return loaded;
-    }
-    static_assert(sizeof loaded.factory == sizeof symbol);
-    std::memcpy(&loaded.factory, &symbol, sizeof symbol);
     return loaded;
 }
 
